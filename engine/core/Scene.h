@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/time/Clock.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The one scene: owns the object tree (below an invisible root), drives the lifecycle
+// callbacks and defers every destruction to the end of the frame.
+class Scene final {
+public:
+    explicit Scene(const Clock& clock);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // The invisible, always active root; objects made without a parent hang below it.
+    Object& Root() { return *root; }
+
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // Marks the object (with its subtree) or the component for destruction at the end of the
+    // frame. From now on lookups and handles treat it as absent.
+    void Destroy(Object* object);
+    void Destroy(Component* component);
+    // Destroys every object that is not persistent.
+    void Clear();
+
+    // Finds an object by name anywhere in the scene, depth first in sibling order.
+    Object* FindObject(std::string_view name, bool includeInactive = false) const;
+    template <class T> T* FindComponent(bool includeInactive = false) const {
+        return root->GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const {
+        return root->GetComponentsInChildren<T>(includeInactive);
+    }
+
+    // While a batch is open, new components wait for their Awake and OnEnable until the batch
+    // closes; templates use it so that every field is set before the first callback.
+    void BeginBatch() { ++batchDepth; }
+    void EndBatch(Object& built);
+
+    // Frame phases, called by the engine in this order.
+    void RunStarts();
+    void RunFixedUpdates(int steps);
+    void RunUpdates();
+    void RunRoutines();
+    void RunDestructions();
+
+    RoutineRunner& Routines() { return routines; }
+    RoutineId StartRoutine(HandleId host, Routine routine);
+    std::size_t ObjectCount() const;
+    bool HasPendingDestructions() const { return !destroyQueue.empty(); }
+
+private:
+    friend class Object;
+    friend class Component;
+
+    void OnComponentAdded(Component& component);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    // Runs the callbacks of an activity change below (and including) `object`.
+    void ActivateSubtree(Object& object);
+    void DeactivateSubtree(Object& object);
+    void RunActivationCallbacks(Object& object);
+    static void SetActiveFlags(Object& object, bool active, std::vector<Object*>& changed);
+    void QueueStart(Component& component);
+    void MarkSubtreeForDestruction(Object& object);
+    void DestroyNow(Object& object);
+    void DestroyNow(Component& component);
+    template <class F> void ForEachLiveComponent(F&& call);
+
+    const Clock& clock;
+    std::unique_ptr<Object> root;
+    RoutineRunner routines;
+    std::vector<Ref<Component>> startQueue;
+    std::vector<HandleId> destroyQueue;
+    int batchDepth = 0;
+};
+
+} // namespace engine

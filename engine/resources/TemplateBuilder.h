@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+// Builds objects from templates. Every object and field is in place before the first
+// creation callback runs; the creation and enabling callbacks then run inside the call.
+class TemplateBuilder final {
+public:
+    TemplateBuilder(Resources& resources, const ComponentRegistry& registry);
+
+    // Instantiates under `parent`, keeping the template's local layout. Errors in the
+    // template are logged and kept in Errors(); the rest of the template still builds.
+    Object* Instantiate(const Template& source, Object& parent);
+    const std::vector<std::string>& Errors() const { return errors; }
+
+private:
+    Object* Build(const Json& node, Object& parent, TemplateContext& context, int depth);
+    Object* BuildNested(const Json& node, Object& parent, TemplateContext& outer, int depth);
+    void ApplyLayout(const Json& node, Object& object, TemplateContext& context);
+    void AddComponents(const Json& node, Object& object, TemplateContext& context);
+    void Finish(TemplateContext& context);
+
+    Resources& resources;
+    const ComponentRegistry& registry;
+    std::vector<std::string> errors;
+};
+
+} // namespace engine

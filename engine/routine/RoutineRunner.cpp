@@ -1,0 +1,131 @@
+#include "engine/routine/RoutineRunner.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Frame times are sums of steps, so a wait that should end exactly on a frame can miss it by
+// rounding (0.1 + 0.2 > 0.3); this tolerance keeps "at least S later" exact at boundaries.
+constexpr double timeTolerance = 1e-9;
+
+} // namespace
+
+RoutineRunner::~RoutineRunner() {
+    for (Entry& entry : entries) {
+        entry.handle.destroy();
+    }
+}
+
+RoutineId RoutineRunner::Start(HandleId host, Routine routine, double now, std::uint64_t frame) {
+    if (!routine.IsValid()) {
+        return {};
+    }
+    Entry entry;
+    entry.id = nextId++;
+    entry.host = host;
+    entry.handle = routine.Release();
+    RoutineId id{entry.id, entry.handle.promise().finished};
+    entries.push_back(entry);
+    // The vector may grow while the first step starts further routines, so step by id.
+    Step(entries.back(), now, frame);
+    return id;
+}
+
+void RoutineRunner::Stop(const RoutineId& id) {
+    for (Entry& entry : entries) {
+        if (entry.id == id.value) {
+            entry.stopped = true;
+        }
+    }
+    if (resumeDepth == 0) {
+        Sweep();
+    }
+}
+
+void RoutineRunner::StopAll(HandleId host) {
+    for (Entry& entry : entries) {
+        if (entry.host == host) {
+            entry.stopped = true;
+        }
+    }
+    if (resumeDepth == 0) {
+        Sweep();
+    }
+}
+
+bool RoutineRunner::IsDue(const Entry& entry, double now, std::uint64_t frame) {
+    if (entry.waitFrame >= frame) {
+        return false;
+    }
+    const RoutineWait& wait = entry.handle.promise().wait;
+    switch (wait.kind) {
+    case RoutineWait::Kind::Seconds:
+        return now + timeTolerance >= entry.waitStart + wait.seconds;
+    case RoutineWait::Kind::Until:
+        return !wait.condition || wait.condition();
+    case RoutineWait::Kind::Frame:
+    case RoutineWait::Kind::None:
+        return true;
+    }
+    return true;
+}
+
+void RoutineRunner::Step(Entry& entry, double now, std::uint64_t frame) {
+    const std::uint64_t id = entry.id;
+    Routine::Handle handle = entry.handle;
+    handle.promise().wait = {};
+    ++resumeDepth;
+    handle.resume();
+    --resumeDepth;
+    // The resume may have appended entries and moved the vector: find ours again.
+    const auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == entries.end()) {
+        return;
+    }
+    if (handle.done()) {
+        it->stopped = true;
+    }
+    it->waitStart = now;
+    it->waitFrame = frame;
+    if (resumeDepth == 0) {
+        Sweep();
+    }
+}
+
+void RoutineRunner::ResumeDue(double now, std::uint64_t frame) {
+    ++resumeDepth;
+    // Index loop: routines started during a step are appended and wait for a later frame.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].stopped) {
+            continue;
+        }
+        if (Entity::Lookup(entries[i].host) == nullptr) {
+            entries[i].stopped = true;
+            continue;
+        }
+        if (IsDue(entries[i], now, frame)) {
+            Step(entries[i], now, frame);
+        }
+    }
+    --resumeDepth;
+    Sweep();
+}
+
+void RoutineRunner::Sweep() {
+    const auto dead =
+        std::stable_partition(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; });
+    for (auto it = dead; it != entries.end(); ++it) {
+        *it->handle.promise().finished = true;
+        it->handle.destroy();
+    }
+    entries.erase(dead, entries.end());
+}
+
+std::size_t RoutineRunner::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; }));
+}
+
+} // namespace engine
