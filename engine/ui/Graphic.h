@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/resources/ComponentRegistry.h"
+
+namespace engine {
+
+class DrawList;
+
+// Base of everything drawn on a canvas (images, texts, lines). A graphic that is a raycast
+// target can be hit by the pointer; hits are tested on its rectangle in screen space.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    static void DescribeFields(FieldList<Graphic>& fields) {
+        fields.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    }
+
+    // Adds this graphic's triangles to the frame's draw list, in screen space.
+    virtual void Draw(DrawList& list) const = 0;
+    // Whether a screen point (origin bottom left, y up) falls on this graphic.
+    virtual bool HitTest(Vector2 screenPoint) const;
+    // The colour as drawn: own colour times the alpha of the enclosing canvas groups.
+    Color DrawColor() const;
+};
+
+// Whether a screen point falls inside an object's rectangle, whatever its rotation and scale.
+bool RectContainsScreenPoint(const Object& object, Vector2 screenPoint);
+
+} // namespace engine
