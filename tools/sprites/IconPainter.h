@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tools/common/Canvas.h"
+#include "tools/common/TextRenderer.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tools {
+
+// Paints the 128 x 128 icons: currencies, rewards, the rocket, the bingo items and power-ups,
+// the lock of the VIP rooms and the empty power meter.
+class IconPainter final {
+public:
+    static constexpr int size = 128;
+
+    explicit IconPainter(TextRenderer& text) : text(text) {}
+
+    // Every icon with its file name.
+    std::vector<std::pair<std::string, Canvas>> All();
+
+private:
+    Canvas Coin();
+    Canvas Gem();
+    Canvas Experience();
+    Canvas Chest();
+    Canvas Rocket();
+    Canvas Clock();
+    Canvas BingoItem();
+    Canvas BingoEffect();
+    Canvas AutoSelect(int count);
+    Canvas AddBall();
+    Canvas Lock();
+    Canvas NoPower();
+    void DrawBadge(Canvas& icon, const std::string& label, Color colour);
+
+    TextRenderer& text;
+};
+
+} // namespace tools

@@ -1,0 +1,96 @@
+#include "tools/common/GeneratorRun.h"
+#include "tools/sprites/BallPainter.h"
+#include "tools/sprites/HeadPicPainter.h"
+#include "tools/sprites/IconPainter.h"
+#include "tools/sprites/RoomCatalogue.h"
+#include "tools/sprites/RoomTilePainter.h"
+#include "tools/sprites/UiPainter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using tools::GeneratorOptions;
+using tools::TextRenderer;
+using Folder = std::filesystem::path;
+
+int WriteBalls(TextRenderer& text, const Folder& out) {
+    tools::BallPainter painter(text);
+    for (int number = 1; number <= tools::BallPainter::lastNumber; ++number) {
+        painter.Ball(number).SavePng(out / "Sprite" / "Balls" / (std::to_string(number) + ".png"));
+    }
+    return tools::BallPainter::lastNumber;
+}
+
+// A sliced sprite's border goes in a ".sprite" file beside it, [left, bottom, right, top].
+void WriteSliceBorder(const std::filesystem::path& image, int side, int cap) {
+    std::filesystem::path sidecar = image;
+    sidecar.replace_extension(".sprite");
+    std::ofstream out(sidecar, std::ios::trunc);
+    out << "{\"border\": [" << side << ", " << cap << ", " << side << ", " << cap << "]}\n";
+    if (!out) {
+        throw std::runtime_error("cannot write " + sidecar.string());
+    }
+}
+
+int WriteUi(TextRenderer&, const Folder& out) {
+    int written = 0;
+    for (const auto& sprite : tools::UiPainter().All()) {
+        const auto image = out / "Sprite" / "UI" / (sprite.name + ".png");
+        sprite.canvas.SavePng(image);
+        ++written;
+        if (sprite.sideBorder > 0 || sprite.capBorder > 0) {
+            WriteSliceBorder(image, sprite.sideBorder, sprite.capBorder);
+            ++written;
+        }
+    }
+    return written;
+}
+
+int WriteIcons(TextRenderer& text, const Folder& out) {
+    const auto icons = tools::IconPainter(text).All();
+    for (const auto& [name, icon] : icons) {
+        icon.SavePng(out / "Sprite" / "Icons" / (name + ".png"));
+    }
+    return static_cast<int>(icons.size());
+}
+
+// The lobby loads room pictures by game family (2, video poker) and level.
+int WriteRooms(TextRenderer& text, const Folder& out) {
+    tools::RoomTilePainter painter(text);
+    for (int level = 1; level <= tools::RoomCatalogue::roomCount; ++level) {
+        painter.Tile(level).SavePng(out / "Sprite/VideoPoker/TypeSelect/2" /
+                                    (std::to_string(level) + ".png"));
+    }
+    return tools::RoomCatalogue::roomCount;
+}
+
+int WriteHeadPics(TextRenderer&, const Folder& out) {
+    for (int index = 1; index <= tools::HeadPicPainter::count; ++index) {
+        tools::HeadPicPainter::Picture(index).SavePng(out / "Sprite/VideoPoker/HeadPic" /
+                                                      (std::to_string(index) + ".png"));
+    }
+    return tools::HeadPicPainter::count;
+}
+
+// Most groups draw text; a renderer is cheap to open, so every run gets one.
+tools::GeneratorRun::Body WithText(int (*write)(TextRenderer&, const Folder&)) {
+    return [write](const GeneratorOptions& options) {
+        TextRenderer text(options.regularFont, options.boldFont);
+        return write(text, options.out);
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return tools::GeneratorRun::Main(argc, argv, "sprites",
+                                     {{"balls", WithText(WriteBalls)},
+                                      {"ui", WithText(WriteUi)},
+                                      {"icons", WithText(WriteIcons)},
+                                      {"rooms", WithText(WriteRooms)},
+                                      {"heads", WithText(WriteHeadPics)}});
+}
