@@ -64,6 +64,21 @@ Object* Engine::Instantiate(const Template& source, Object* parent) {
     return builder.Instantiate(source, parent != nullptr ? *parent : scene->Root());
 }
 
+bool Engine::LoadScene(std::string_view templatePath) {
+    const auto source = resources.Load<Template>(templatePath);
+    if (!source) {
+        return false;
+    }
+    if (!source->root.contains("children") || !source->root["children"].is_array()) {
+        spdlog::error("Scene template {} has no top-level objects", source->path);
+        return false;
+    }
+    for (const auto& node : source->root["children"]) {
+        Instantiate(*Template::FromJson(node, source->path));
+    }
+    return true;
+}
+
 void Engine::Step(double realDelta) {
     clock.BeginFrame(realDelta);
     ForEachSystem([](EngineSystem& s) { s.OnInput(); });

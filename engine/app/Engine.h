@@ -52,6 +52,10 @@ public:
     Object* Instantiate(std::string_view templatePath, Object* parent = nullptr);
     Object* Instantiate(const Template& source, Object* parent = nullptr);
 
+    // Instantiates every top-level object of a scene template at the scene root; false when
+    // the template is missing.
+    bool LoadScene(std::string_view templatePath);
+
     void Step(double realDelta);
     void StepFrames(int frames, double delta);
     // Steps until the scaled time has advanced by at least `seconds`.

@@ -15,12 +15,13 @@ namespace engine {
 // The fields of a component type that templates may set, by name.
 template <class T> class FieldList final {
 public:
-    using Setter = std::function<void(T&, const Json&, TemplateContext&)>;
+    using Setter = std::function<void(T&, const JsonValue&, TemplateContext&)>;
 
     template <class V> FieldList& Field(std::string name, V T::*member) {
-        setters.emplace(std::move(name), [member](T& target, const Json& value, TemplateContext& context) {
-            FieldReader<V>::Read(value, target.*member, context);
-        });
+        setters.emplace(std::move(name),
+                        [member](T& target, const JsonValue& value, TemplateContext& context) {
+                            FieldReader<V>::Read(value, target.*member, context);
+                        });
         return *this;
     }
     // Takes over the fields of a base component type.
@@ -28,7 +29,7 @@ public:
         FieldList<Base> base;
         Base::DescribeFields(base);
         for (auto& [name, setter] : base.setters) {
-            setters.emplace(name, [setter](T& target, const Json& value, TemplateContext& context) {
+            setters.emplace(name, [setter](T& target, const JsonValue& value, TemplateContext& context) {
                 setter(static_cast<Base&>(target), value, context);
             });
         }
@@ -51,7 +52,7 @@ concept DescribesFields = requires(FieldList<T>& fields) {
 // Component types by name, registered once at start-up, so templates can create them.
 class ComponentRegistry final {
 public:
-    using Setter = std::function<void(Component&, const Json&, TemplateContext&)>;
+    using Setter = std::function<void(Component&, const JsonValue&, TemplateContext&)>;
     struct TypeInfo {
         std::string name;
         std::function<std::unique_ptr<Component>()> create;
@@ -67,7 +68,7 @@ public:
             FieldList<T> list;
             T::DescribeFields(list);
             for (auto& [field, setter] : list.setters) {
-                info.fields.emplace(field, [setter](Component& c, const Json& v, TemplateContext& ctx) {
+                info.fields.emplace(field, [setter](Component& c, const JsonValue& v, TemplateContext& ctx) {
                     setter(static_cast<T&>(c), v, ctx);
                 });
             }

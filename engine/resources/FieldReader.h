@@ -16,7 +16,7 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
+using JsonValue = nlohmann::ordered_json;
 
 // Reads one template field value into a component member. Specialise it for a new field
 // type; the value's JSON shape is documented with each reader below.
@@ -29,7 +29,7 @@ concept LoadableResource = requires {
 
 // Numbers, flags and enumerations (as their integer value).
 template <class V> struct FieldReader<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<V>>> {
-    static void Read(const Json& value, V& out, TemplateContext& context) {
+    static void Read(const JsonValue& value, V& out, TemplateContext& context) {
         if constexpr (std::is_same_v<V, bool>) {
             if (value.is_boolean()) {
                 out = value.get<bool>();
@@ -49,7 +49,7 @@ template <class V> struct FieldReader<V, std::enable_if_t<std::is_arithmetic_v<V
 };
 
 template <> struct FieldReader<std::string> {
-    static void Read(const Json& value, std::string& out, TemplateContext& context) {
+    static void Read(const JsonValue& value, std::string& out, TemplateContext& context) {
         if (value.is_string()) {
             out = value.get<std::string>();
         } else {
@@ -60,7 +60,7 @@ template <> struct FieldReader<std::string> {
 
 // [x, y]
 template <> struct FieldReader<Vector2> {
-    static void Read(const Json& value, Vector2& out, TemplateContext& context) {
+    static void Read(const JsonValue& value, Vector2& out, TemplateContext& context) {
         if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
             out = {value[0].get<float>(), value[1].get<float>()};
         } else {
@@ -71,7 +71,7 @@ template <> struct FieldReader<Vector2> {
 
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] in 0..1
 template <> struct FieldReader<Color> {
-    static void Read(const Json& value, Color& out, TemplateContext& context) {
+    static void Read(const JsonValue& value, Color& out, TemplateContext& context) {
         if (value.is_string()) {
             if (const auto parsed = Color::FromHtml(value.get<std::string>())) {
                 out = *parsed;
@@ -88,7 +88,7 @@ template <> struct FieldReader<Color> {
 
 // {"ref": "Child/Path"} relative to the template root; resolved once every object exists.
 template <> struct FieldReader<Ref<Object>> {
-    static void Read(const Json& value, Ref<Object>& out, TemplateContext& context) {
+    static void Read(const JsonValue& value, Ref<Object>& out, TemplateContext& context) {
         if (value.is_null()) {
             out.Reset();
             return;
@@ -110,7 +110,7 @@ template <> struct FieldReader<Ref<Object>> {
 
 // {"ref": "Child/Path"}: the first component of type C on that object.
 template <class C> struct FieldReader<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
-    static void Read(const Json& value, Ref<C>& out, TemplateContext& context) {
+    static void Read(const JsonValue& value, Ref<C>& out, TemplateContext& context) {
         if (value.is_null()) {
             out.Reset();
             return;
@@ -133,7 +133,7 @@ template <class C> struct FieldReader<Ref<C>, std::enable_if_t<std::is_base_of_v
 
 // "Resource/Path": a template, sprite, sound or text resource; null for none.
 template <LoadableResource R> struct FieldReader<std::shared_ptr<const R>> {
-    static void Read(const Json& value, std::shared_ptr<const R>& out, TemplateContext& context) {
+    static void Read(const JsonValue& value, std::shared_ptr<const R>& out, TemplateContext& context) {
         if (value.is_null()) {
             out.reset();
             return;
@@ -151,7 +151,7 @@ template <LoadableResource R> struct FieldReader<std::shared_ptr<const R>> {
 
 // [element, ...]
 template <class V> struct FieldReader<std::vector<V>> {
-    static void Read(const Json& value, std::vector<V>& out, TemplateContext& context) {
+    static void Read(const JsonValue& value, std::vector<V>& out, TemplateContext& context) {
         if (!value.is_array()) {
             context.Error("expected a list, got " + value.dump());
             return;

@@ -39,6 +39,9 @@ std::optional<ResourceKind> ResourceIndex::KindOf(const std::filesystem::path& f
     if (ext == ".json" || ext == ".txt" || ext == ".bytes") {
         return ResourceKind::Text;
     }
+    if (ext == ".ttf") {
+        return ResourceKind::Font;
+    }
     return std::nullopt;
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 // The kinds of resource, told apart by file extension.
-enum class ResourceKind { Template, Sprite, Sound, Text };
+enum class ResourceKind { Template, Sprite, Sound, Text, Font };
 
 // Maps extension-less resource paths ("Prefabs/LoadingUI", "Sprite/Cards/1_b") to files below
 // one or more roots, ignoring letter case. Two files that claim one path and kind are

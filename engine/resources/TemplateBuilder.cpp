@@ -13,7 +13,8 @@ constexpr int maxDepth = 32;
 const std::initializer_list<std::string_view> layoutKeys = {
     "name", "active", "rect", "position", "rotation", "scale", "components", "children", "template"};
 
-template <class V> void ReadIfPresent(const Json& node, const char* key, V& out, TemplateContext& context) {
+template <class V>
+void ReadIfPresent(const JsonValue& node, const char* key, V& out, TemplateContext& context) {
     if (node.contains(key)) {
         FieldReader<V>::Read(node[key], out, context);
     }
@@ -45,7 +46,7 @@ void TemplateBuilder::Finish(TemplateContext& context) {
     context.errors.clear();
 }
 
-Object* TemplateBuilder::Build(const Json& node, Object& parent, TemplateContext& context, int depth) {
+Object* TemplateBuilder::Build(const JsonValue& node, Object& parent, TemplateContext& context, int depth) {
     if (node.contains("template")) {
         return BuildNested(node, parent, context, depth);
     }
@@ -58,7 +59,7 @@ Object* TemplateBuilder::Build(const Json& node, Object& parent, TemplateContext
     ApplyLayout(node, *object, context);
     AddComponents(node, *object, context);
     if (node.contains("children")) {
-        for (const Json& child : node["children"]) {
+        for (const JsonValue& child : node["children"]) {
             Build(child, *object, context, depth + 1);
         }
     }
@@ -72,7 +73,8 @@ Object* TemplateBuilder::Build(const Json& node, Object& parent, TemplateContext
 
 // A node that stands for another template: that template's root, renamed and re-laid-out by
 // the node. Its references stay relative to its own root.
-Object* TemplateBuilder::BuildNested(const Json& node, Object& parent, TemplateContext& outer, int depth) {
+Object* TemplateBuilder::BuildNested(const JsonValue& node, Object& parent, TemplateContext& outer,
+                                     int depth) {
     const std::string path = node["template"].is_string() ? node["template"].get<std::string>() : "";
     const auto nested = resources.Load<Template>(path);
     if (!nested || depth >= maxDepth) {
@@ -99,12 +101,12 @@ Object* TemplateBuilder::BuildNested(const Json& node, Object& parent, TemplateC
     return object;
 }
 
-void TemplateBuilder::ApplyLayout(const Json& node, Object& object, TemplateContext& context) {
+void TemplateBuilder::ApplyLayout(const JsonValue& node, Object& object, TemplateContext& context) {
     bool active = object.ActiveSelf();
     ReadIfPresent(node, "active", active, context);
     object.SetActive(active);
     if (node.contains("rect")) {
-        const Json& rectNode = node["rect"];
+        const JsonValue& rectNode = node["rect"];
         RectTransform& rect = object.EnsureRect();
         ReadIfPresent(rectNode, "anchorMin", rect.anchorMin, context);
         ReadIfPresent(rectNode, "anchorMax", rect.anchorMax, context);
@@ -129,11 +131,11 @@ void TemplateBuilder::ApplyLayout(const Json& node, Object& object, TemplateCont
     object.SetLocalScale(scale);
 }
 
-void TemplateBuilder::AddComponents(const Json& node, Object& object, TemplateContext& context) {
+void TemplateBuilder::AddComponents(const JsonValue& node, Object& object, TemplateContext& context) {
     if (!node.contains("components")) {
         return;
     }
-    for (const Json& entry : node["components"]) {
+    for (const JsonValue& entry : node["components"]) {
         const std::string type = entry.value("type", "");
         const auto* info = registry.Find(type);
         if (info == nullptr) {

@@ -23,10 +23,10 @@ public:
     const std::vector<std::string>& Errors() const { return errors; }
 
 private:
-    Object* Build(const Json& node, Object& parent, TemplateContext& context, int depth);
-    Object* BuildNested(const Json& node, Object& parent, TemplateContext& outer, int depth);
-    void ApplyLayout(const Json& node, Object& object, TemplateContext& context);
-    void AddComponents(const Json& node, Object& object, TemplateContext& context);
+    Object* Build(const JsonValue& node, Object& parent, TemplateContext& context, int depth);
+    Object* BuildNested(const JsonValue& node, Object& parent, TemplateContext& outer, int depth);
+    void ApplyLayout(const JsonValue& node, Object& object, TemplateContext& context);
+    void AddComponents(const JsonValue& node, Object& object, TemplateContext& context);
     void Finish(TemplateContext& context);
 
     Resources& resources;

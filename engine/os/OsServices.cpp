@@ -1,0 +1,123 @@
+#include "engine/os/OsServices.h"
+
+#include "engine/app/Engine.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include <spawn.h>
+#include <spdlog/spdlog.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> openableSchemes = {"https:", "mailto:"};
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+bool IsControl(char c) {
+    return std::iscntrl(static_cast<unsigned char>(c)) != 0;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), IsControl);
+}
+
+// The link as a log line can show it: control characters become '?'.
+std::string Printable(std::string_view text) {
+    std::string printable(text);
+    std::replace_if(printable.begin(), printable.end(), IsControl, '?');
+    return printable;
+}
+
+std::string Trimmed(std::string_view text) {
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
+    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isSpace).base();
+    return std::string(first, last);
+}
+
+} // namespace
+
+OsServices::OsServices(Identity identity, LinkMode linkMode)
+    : identity(std::move(identity)), linkMode(linkMode), deviceModel(ReadDeviceModel(DeviceModelFile)) {}
+
+OsServices::~OsServices() {
+    ReapFinishedLaunches();
+}
+
+bool OsServices::IsOpenableLink(std::string_view url) {
+    // The scheme is case-insensitive; a control character has no place in a link and would
+    // cut or bend the argument handed on.
+    const bool knownScheme =
+        std::any_of(openableSchemes.begin(), openableSchemes.end(), [url](std::string_view scheme) {
+            return url.size() > scheme.size() && StartsWithIgnoringCase(url, scheme);
+        });
+    return knownScheme && !HasControlCharacter(url);
+}
+
+bool OsServices::OpenUrl(std::string_view url) {
+    if (!IsOpenableLink(url)) {
+        spdlog::warn("Refused to open \"{}\": only https: and mailto: links are opened", Printable(url));
+        return false;
+    }
+    if (linkMode == LinkMode::Record) {
+        recordedLinks.emplace_back(url);
+        return true;
+    }
+    ReapFinishedLaunches();
+    return Launch(std::string(url));
+}
+
+bool OsServices::Launch(std::string url) {
+    // An argument vector, never a shell, so nothing in the link is interpreted.
+    std::string program = "xdg-open";
+    std::array<char*, 3> arguments = {program.data(), url.data(), nullptr};
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ);
+    if (error != 0) {
+        spdlog::warn("Cannot open \"{}\": starting xdg-open failed: {}", url, std::strerror(error));
+        return false;
+    }
+    launches.push_back(child);
+    spdlog::info("Opened \"{}\"", url);
+    return true;
+}
+
+void OsServices::ReapFinishedLaunches() {
+    std::erase_if(launches, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
+
+std::string OsServices::ReadDeviceModel(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::string line;
+    if (stream && std::getline(stream, line)) {
+        std::string model = Trimmed(line);
+        if (!model.empty()) {
+            return model;
+        }
+    }
+    return std::string(DefaultDeviceModel);
+}
+
+void OsServices::OnEndOfFrame() {
+    if (quitRequested && Engine::HasCurrent()) {
+        Engine::Current().RequestQuit();
+    }
+}
+
+} // namespace engine

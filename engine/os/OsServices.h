@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/app/EngineSystem.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace engine {
+
+// What the game asks of the operating system: opening links, quitting, and facts about the
+// device and the build. In recording mode links are only noted, so tests never start a browser.
+// The engine holds it as a system, so game code finds it with Engine::GetSystem.
+class OsServices final : public EngineSystem {
+public:
+    enum class LinkMode { Launch, Record };
+
+    struct Identity {
+        std::string productName;
+        std::string applicationVersion;
+        std::filesystem::path dataFolder;
+    };
+
+    static constexpr std::string_view DefaultDeviceModel = "Desktop";
+    static constexpr const char* DeviceModelFile = "/sys/devices/virtual/dmi/id/product_name";
+
+    explicit OsServices(Identity identity, LinkMode linkMode = LinkMode::Launch);
+    OsServices(const OsServices&) = delete;
+    OsServices& operator=(const OsServices&) = delete;
+    ~OsServices() override;
+
+    // Hands an https: or mailto: link to xdg-open; any other link is refused with a warning.
+    // True when the link was launched (or recorded).
+    bool OpenUrl(std::string_view url);
+    static bool IsOpenableLink(std::string_view url);
+    const std::vector<std::string>& RecordedLinks() const { return recordedLinks; }
+
+    // The frame loop stops at the end of the frame in which quit was asked for.
+    void Quit() { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
+    void OnEndOfFrame() override;
+
+    const std::string& DeviceModel() const { return deviceModel; }
+    const std::string& ProductName() const { return identity.productName; }
+    const std::string& ApplicationVersion() const { return identity.applicationVersion; }
+    const std::filesystem::path& DataFolderPath() const { return identity.dataFolder; }
+
+    // The first line of the file, trimmed; DefaultDeviceModel when it is missing or blank.
+    static std::string ReadDeviceModel(const std::filesystem::path& file);
+
+private:
+    bool Launch(std::string url);
+    void ReapFinishedLaunches();
+
+    Identity identity;
+    LinkMode linkMode;
+    std::string deviceModel;
+    std::vector<std::string> recordedLinks;
+    std::vector<pid_t> launches;
+    bool quitRequested = false;
+};
+
+} // namespace engine

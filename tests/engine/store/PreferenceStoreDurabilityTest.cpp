@@ -1,0 +1,74 @@
+#include "StoreChild.h"
+#include "engine/random/Random.h"
+#include "engine/store/PreferenceStore.h"
+#include "support/TestEngine.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+// Checks a copy of the file and its log on a connection of its own, so that nothing is
+// recovered or checkpointed before the store itself opens the original.
+std::string IntegrityCheck(const std::filesystem::path& file) {
+    const TempFolder scratch;
+    const std::filesystem::path copy = scratch.path / file.filename();
+    for (const std::string suffix : {"", "-wal"}) {
+        const std::filesystem::path from = file.string() + suffix;
+        if (std::filesystem::exists(from)) {
+            std::filesystem::copy_file(from, copy.string() + suffix);
+        }
+    }
+    sqlite3* connection = nullptr;
+    std::string verdict = "cannot check";
+    if (sqlite3_open_v2(copy.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            connection, "PRAGMA integrity_check",
+            [](void* out, int, char** columns, char**) {
+                *static_cast<std::string*>(out) = columns[0] ? columns[0] : "";
+                return 0;
+            },
+            &verdict, nullptr);
+    }
+    sqlite3_close(connection);
+    return verdict;
+}
+
+TEST(PreferenceStoreDurability, WriterKilledAtAnyMomentLeavesExactlyOneCompleteFrame) {
+    constexpr int kills = 40;
+    TempFolder folder;
+    const std::filesystem::path file = folder.path / PreferenceStore::FileName;
+    // The kill moments are drawn from a fixed seed; where they land still varies run to run.
+    Random moments(20240611);
+    int lastFrame = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const pid_t writer = StartStoreChild(StoreChildRole::Writer, folder.path);
+        ASSERT_GT(writer, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(moments.Range(0, 120'000)));
+        ::kill(writer, SIGKILL);
+        const int status = WaitForStoreChild(writer);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << WEXITSTATUS(status);
+
+        if (std::filesystem::exists(file)) {
+            ASSERT_EQ(IntegrityCheck(file), "ok");
+        }
+        auto opened = PreferenceStore::Open(folder.path);
+        ASSERT_EQ(opened.status, PreferenceStoreStatus::Opened);
+        const int frame = opened.store->GetInt("frame");
+        EXPECT_GE(frame, lastFrame) << "a committed frame was lost";
+        EXPECT_EQ(DifferenceFromFrame(*opened.store, frame), "") << "frame " << frame;
+        lastFrame = frame;
+    }
+    EXPECT_GT(lastFrame, kills) << "too few frames were committed for the kills to prove anything";
+}
+
+} // namespace
