@@ -1,0 +1,5 @@
+#include "poker/rules/DefaultDeck.h"
+
+DefaultDeck::DefaultDeck() {
+    AppendNaturals(Card::Value::Two);
+}

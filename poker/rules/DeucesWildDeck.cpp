@@ -1,0 +1,6 @@
+#include "poker/rules/DeucesWildDeck.h"
+
+DeucesWildDeck::DeucesWildDeck() {
+    AppendNaturals(Card::Value::Three);
+    AppendWildTwos();
+}

@@ -1,0 +1,71 @@
+#include "poker/rules/HandDetector.h"
+
+#include "poker/rules/matchers/PMNone.h"
+
+#include <utility>
+
+#include <spdlog/spdlog.h>
+
+const std::shared_ptr<const PokerUnion> HandDetector::PokerUnionNone = std::make_shared<const PMNone>();
+
+HandDetector& HandDetector::instance() {
+    static HandDetector detector;
+    return detector;
+}
+
+void HandDetector::SetPayoutConfig(std::shared_ptr<const PayoutConfig> PayoutConfig) {
+    payoutConfig = std::move(PayoutConfig);
+}
+
+std::optional<HandSignature::Hand>
+HandDetector::ToHand(std::span<const std::shared_ptr<const Card>> hand) const {
+    if (payoutConfig == nullptr) {
+        spdlog::error("A hand was evaluated before a paytable was set; it wins nothing");
+        return std::nullopt;
+    }
+    if (hand.size() != PreparedHand::HandSize) {
+        spdlog::error("A hand of {} cards was evaluated; only five-card hands win", hand.size());
+        return std::nullopt;
+    }
+    HandSignature::Hand cards{};
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (hand[i] == nullptr || !hand[i]->IsDealable()) {
+            spdlog::error("Card {} of an evaluated hand is missing or not a deck card; the hand wins nothing",
+                          i);
+            return std::nullopt;
+        }
+        cards[i] = hand[i].get();
+    }
+    return cards;
+}
+
+std::shared_ptr<const PokerUnion>
+HandDetector::GetHandPokerUnion(std::span<const std::shared_ptr<const Card>> hand) const {
+    const auto cards = ToHand(hand);
+    if (!cards) {
+        return PokerUnionNone;
+    }
+    const int row = payoutConfig->FindRowIndex(*cards);
+    return row == HandRowTable::NoRow ? PokerUnionNone
+                                      : payoutConfig->GetRowPokers()[static_cast<size_t>(row)].PM;
+}
+
+std::string HandDetector::GetHandPokerUnionID(std::span<const std::shared_ptr<const Card>> hand) const {
+    const auto result = GetHandPokerUnion(hand);
+    return result == PokerUnionNone ? std::string(PokerUnion::NONE) : std::string(result->ToString());
+}
+
+int HandDetector::GetCoinValueForHand(std::span<const int> hand, int betNumber) const {
+    const auto prepared = PreparedHand::FromIndices(hand);
+    if (payoutConfig == nullptr || !prepared) {
+        spdlog::error("A hand of evaluator indices could not be evaluated; it pays 0");
+        return 0;
+    }
+    const auto& rows = payoutConfig->GetRowPokers();
+    const int row = HandRowTable::FirstAcceptingRow(rows, *prepared);
+    if (row == HandRowTable::NoRow) {
+        return 0;
+    }
+    const bool columnForBet = betNumber >= 1 && betNumber < PayoutConfigRow::MaxCoins;
+    return rows[static_cast<size_t>(row)].PayFor(columnForBet ? betNumber : PayoutConfigRow::MaxCoins);
+}

@@ -1,0 +1,54 @@
+#include "poker/rules/PayoutConfig.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include <spdlog/spdlog.h>
+
+PayoutConfig::PayoutConfig(std::shared_ptr<const Deck> deck, std::string_view modeName)
+    : deck(std::move(deck)), modeName(modeName) {}
+
+void PayoutConfig::InitPayoutConfig() {
+    for (PayoutConfigRow& row : rowPokers) {
+        row.FillColumns();
+    }
+}
+
+const PayoutConfigRow* PayoutConfig::FindRow(const PokerUnion& PM) const {
+    const auto found = std::ranges::find_if(rowPokers, [&PM](const PayoutConfigRow& row) {
+        return row.PM != nullptr && row.PM->ToString() == PM.ToString();
+    });
+    return found == rowPokers.end() ? nullptr : &*found;
+}
+
+int PayoutConfig::GetAmountFromPM(const PokerUnion& PM, int bet) const {
+    const PayoutConfigRow* row = FindRow(PM);
+    return row == nullptr ? 0 : row->PayFor(bet);
+}
+
+int64_t PayoutConfig::GetCentsFromPM(const PokerUnion& PM, int bet, int64_t centsPerCoin) const {
+    const int64_t pay = GetAmountFromPM(PM, bet);
+    if (pay == 0) {
+        return 0;
+    }
+    if (centsPerCoin < 0 || pay < 0 || centsPerCoin > std::numeric_limits<int64_t>::max() / pay) {
+        spdlog::error("Pay of {} coins at {} cents per coin is out of range; paying 0", pay, centsPerCoin);
+        return 0;
+    }
+    return pay * centsPerCoin;
+}
+
+bool PayoutConfig::IsHighestAmountForBet(const PokerUnion& pokerUnion, int bet) const {
+    int highest = 0;
+    for (const PayoutConfigRow& row : rowPokers) {
+        highest = std::max(highest, row.PayFor(bet));
+    }
+    return GetAmountFromPM(pokerUnion, bet) == highest;
+}
+
+const HandRowTable& PayoutConfig::GetHandRowTable() const {
+    std::call_once(handRowTableBuilt,
+                   [this] { handRowTable = std::make_unique<const HandRowTable>(rowPokers); });
+    return *handRowTable;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "poker/rules/Deck.h"
+#include "poker/rules/HandRowTable.h"
+#include "poker/rules/PayoutConfigRow.h"
+#include "poker/rules/PokerUnionCreator.h"
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One video poker variant: its title, its deck and its rows in priority order. The rows are fixed once the
+// variant is built; only the column fill changes their pays.
+class PayoutConfig {
+public:
+    virtual ~PayoutConfig() = default;
+    PayoutConfig(const PayoutConfig&) = delete;
+    PayoutConfig& operator=(const PayoutConfig&) = delete;
+
+    // Columns written as 0 become K times the 1-coin pay; a second call changes nothing.
+    void InitPayoutConfig();
+    // The pay in coins of the row of PM's class for `bet` coins; 0 without such a row or outside 1..5 coins.
+    int GetAmountFromPM(const PokerUnion& PM, int bet) const;
+    // That pay in cents at `centsPerCoin`, in 64 bits: a top prize at the top denomination passes 2^31.
+    int64_t GetCentsFromPM(const PokerUnion& PM, int bet, int64_t centsPerCoin) const;
+    bool IsHighestAmountForBet(const PokerUnion& pokerUnion, int bet) const;
+
+    // The index of the first row that accepts five dealable cards in position order, or HandRowTable::NoRow.
+    int FindRowIndex(const HandSignature::Hand& hand) const { return GetHandRowTable().FindRowIndex(hand); }
+    // Built from the rows' matchers on first use.
+    const HandRowTable& GetHandRowTable() const;
+    const std::vector<PayoutConfigRow>& GetRowPokers() const { return rowPokers; }
+
+    std::shared_ptr<const Deck> deck;
+    std::string modeName;
+    std::string dealTrackingID;
+
+protected:
+    PayoutConfig(std::shared_ptr<const Deck> deck, std::string_view modeName);
+
+    // A row with a fresh matcher of class T; 0 in a column leaves it to the column fill.
+    template <std::derived_from<PokerUnion> T> void AddRow(int32_t payColumn1, int32_t payColumn5 = 0) {
+        rowPokers.emplace_back(PokerUnionCreator<T>::Create(), payColumn1, 0, 0, 0, payColumn5);
+    }
+
+private:
+    const PayoutConfigRow* FindRow(const PokerUnion& PM) const;
+
+    std::vector<PayoutConfigRow> rowPokers;
+    mutable std::once_flag handRowTableBuilt;
+    mutable std::unique_ptr<const HandRowTable> handRowTable;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "poker/rules/PokerUnion.h"
+
+// Exactly four of a rank from Two to Ten, wild cards included.
+class PMFour2sThru10s final : public PokerUnion {
+public:
+    PMFour2sThru10s();
+    bool isUnion(const PreparedHand& hand) const override;
+    std::string_view ToString() const override;
+};

@@ -1,0 +1,28 @@
+#include "poker/rules/paytables/BuildBonusPoker.h"
+
+#include "poker/rules/DefaultDeck.h"
+#include "poker/rules/matchers/PM3OfAKind.h"
+#include "poker/rules/matchers/PM42s3s4s.h"
+#include "poker/rules/matchers/PM45sThruKings.h"
+#include "poker/rules/matchers/PM4Aces.h"
+#include "poker/rules/matchers/PMFlush.h"
+#include "poker/rules/matchers/PMFullHouse.h"
+#include "poker/rules/matchers/PMJacksOrBetter.h"
+#include "poker/rules/matchers/PMRoyalFlush.h"
+#include "poker/rules/matchers/PMStraight.h"
+#include "poker/rules/matchers/PMStraightFlush.h"
+#include "poker/rules/matchers/PMTwoPair.h"
+
+BuildBonusPoker::BuildBonusPoker() : PayoutConfig(std::make_shared<const DefaultDeck>(), "BONUS POKER") {
+    AddRow<PMRoyalFlush>(250, 4000);
+    AddRow<PMStraightFlush>(55);
+    AddRow<PM4Aces>(80);
+    AddRow<PM42s3s4s>(40);
+    AddRow<PM45sThruKings>(25);
+    AddRow<PMFullHouse>(7);
+    AddRow<PMFlush>(5);
+    AddRow<PMStraight>(4);
+    AddRow<PM3OfAKind>(3);
+    AddRow<PMTwoPair>(2);
+    AddRow<PMJacksOrBetter>(1);
+}

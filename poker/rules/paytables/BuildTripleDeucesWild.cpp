@@ -1,0 +1,27 @@
+#include "poker/rules/paytables/BuildTripleDeucesWild.h"
+
+#include "poker/rules/DeucesWildDeck.h"
+#include "poker/rules/matchers/PM3OfAKind.h"
+#include "poker/rules/matchers/PM4Deuces.h"
+#include "poker/rules/matchers/PM4OfAKind.h"
+#include "poker/rules/matchers/PM5OfAKind.h"
+#include "poker/rules/matchers/PMFlush.h"
+#include "poker/rules/matchers/PMFullHouse.h"
+#include "poker/rules/matchers/PMNaturalRoyalFlush.h"
+#include "poker/rules/matchers/PMStraight.h"
+#include "poker/rules/matchers/PMStraightFlush.h"
+#include "poker/rules/matchers/PMWildRoyalFlush.h"
+
+BuildTripleDeucesWild::BuildTripleDeucesWild()
+    : PayoutConfig(std::make_shared<const DeucesWildDeck>(), "TRIPLE DEUCES WILD") {
+    AddRow<PMNaturalRoyalFlush>(250, 4000);
+    AddRow<PM4Deuces>(600);
+    AddRow<PMWildRoyalFlush>(20);
+    AddRow<PM5OfAKind>(10);
+    AddRow<PMStraightFlush>(8);
+    AddRow<PM4OfAKind>(4);
+    AddRow<PMFullHouse>(3);
+    AddRow<PMFlush>(2);
+    AddRow<PMStraight>(2);
+    AddRow<PM3OfAKind>(1);
+}

@@ -1,0 +1,202 @@
+#include "poker/rules/HandRowTable.h"
+#include "poker/HandText.h"
+#include "poker/rules/DefaultDeck.h"
+#include "poker/rules/DeucesAndJokerDeck.h"
+#include "poker/rules/DeucesWildDeck.h"
+#include "poker/rules/JokerDeck.h"
+#include "poker/rules/PayoutController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <numeric>
+#include <ostream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+using Order = std::array<size_t, PreparedHand::HandSize>;
+
+std::vector<Order> AllOrders() {
+    std::vector<Order> orders;
+    Order order{};
+    std::iota(order.begin(), order.end(), size_t{0});
+    do {
+        orders.push_back(order);
+    } while (std::ranges::next_permutation(order).found);
+    return orders;
+}
+
+// Unoptimised builds (the sanitizer run) walk a fixed sample so the suite stays quick; optimised builds walk
+// every hand.
+#ifdef NDEBUG
+constexpr size_t HandStride = 1;
+#else
+constexpr size_t HandStride = 101;
+#endif
+
+// The paytables that deal from a deck of class D.
+template <typename D> std::vector<std::shared_ptr<PayoutConfig>> PaytablesOn() {
+    std::vector<std::shared_ptr<PayoutConfig>> paytables;
+    for (const std::string& key : PayoutController::instance().GetKeys()) {
+        auto paytable = PayoutController::instance().GetPayoutConfig(key);
+        if (typeid(*paytable->deck) == typeid(D)) {
+            paytables.push_back(paytable);
+        }
+    }
+    return paytables;
+}
+
+struct DeckCase {
+    const char* name;
+    std::vector<std::shared_ptr<PayoutConfig>> (*paytables)();
+    size_t expectedPaytables;
+
+    friend void PrintTo(const DeckCase& deckCase, std::ostream* out) { *out << deckCase.name; }
+};
+
+// The rules of one deck's paytables, asked the plain way: each matcher class once per hand, then each
+// paytable's first row whose class accepted.
+class RulesOfDeck {
+public:
+    explicit RulesOfDeck(const std::vector<std::shared_ptr<PayoutConfig>>& paytables) {
+        std::map<std::string, size_t> indexOf;
+        for (const auto& paytable : paytables) {
+            std::vector<size_t> rows;
+            for (const PayoutConfigRow& row : paytable->GetRowPokers()) {
+                const auto [entry, added] = indexOf.emplace(std::string(row.PM->ToString()), matchers.size());
+                if (added) {
+                    matchers.push_back(row.PM);
+                }
+                rows.push_back(entry->second);
+            }
+            rowClasses.push_back(rows);
+        }
+    }
+
+    // The first accepting row of every paytable, in the order the paytables were given.
+    std::vector<int> FirstRows(const PreparedHand& hand) const {
+        std::vector<bool> accepts(matchers.size());
+        for (size_t i = 0; i < matchers.size(); ++i) {
+            accepts[i] = matchers[i]->isUnion(hand);
+        }
+        std::vector<int> firstRows;
+        for (const auto& rows : rowClasses) {
+            const auto found = std::ranges::find_if(rows, [&accepts](size_t k) { return accepts[k]; });
+            firstRows.push_back(found == rows.end() ? HandRowTable::NoRow
+                                                    : static_cast<int>(found - rows.begin()));
+        }
+        return firstRows;
+    }
+
+private:
+    std::vector<std::shared_ptr<const PokerUnion>> matchers;
+    std::vector<std::vector<size_t>> rowClasses;
+};
+
+std::string Describe(const HandSignature::Hand& hand) {
+    std::string text;
+    for (const Card* card : hand) {
+        text += card->GetName() + " ";
+    }
+    return text;
+}
+
+// Every five-card hand of every deck, its cards laid out in a position order that cycles through all 120
+// orders, gets from the table exactly the row that asking the rows' matchers in turn gives.
+class HandRowTableOnDeckTest : public testing::TestWithParam<DeckCase> {};
+
+TEST_P(HandRowTableOnDeckTest, TableAgreesWithTheRulesOnEveryHand) {
+    const auto orders = AllOrders();
+    const auto paytables = GetParam().paytables();
+    ASSERT_EQ(paytables.size(), GetParam().expectedPaytables);
+    {
+        const RulesOfDeck rules(paytables);
+        const auto& cards = paytables.front()->deck->cards;
+        const size_t n = cards.size();
+        size_t counter = 0;
+        int failures = 0;
+        std::array<size_t, PreparedHand::HandSize> pick{};
+        for (pick[0] = 0; pick[0] < n; ++pick[0]) {
+            for (pick[1] = pick[0] + 1; pick[1] < n; ++pick[1]) {
+                for (pick[2] = pick[1] + 1; pick[2] < n; ++pick[2]) {
+                    for (pick[3] = pick[2] + 1; pick[3] < n; ++pick[3]) {
+                        for (pick[4] = pick[3] + 1; pick[4] < n; ++pick[4]) {
+                            if (counter++ % HandStride != 0) {
+                                continue;
+                            }
+                            const Order& order = orders[counter % orders.size()];
+                            HandSignature::Hand hand{};
+                            for (size_t i = 0; i < hand.size(); ++i) {
+                                hand[i] = cards[pick[order[i]]].get();
+                            }
+                            const auto prepared = PreparedHand::FromCards(hand);
+                            ASSERT_TRUE(prepared);
+                            const std::vector<int> expected = rules.FirstRows(*prepared);
+                            for (size_t t = 0; t < paytables.size(); ++t) {
+                                const int actual = paytables[t]->FindRowIndex(hand);
+                                if (expected[t] != actual && ++failures <= 10) {
+                                    ADD_FAILURE() << paytables[t]->modeName << ": " << Describe(hand)
+                                                  << "table row " << actual << ", rules row " << expected[t];
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(failures, 0) << paytables.front()->modeName << " and its deck mates";
+        EXPECT_EQ(counter, n * (n - 1) * (n - 2) * (n - 3) * (n - 4) / 120);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, HandRowTableOnDeckTest,
+                         testing::Values(DeckCase{"DefaultDeck", PaytablesOn<DefaultDeck>, 28},
+                                         DeckCase{"JokerDeck", PaytablesOn<JokerDeck>, 3},
+                                         DeckCase{"DeucesWildDeck", PaytablesOn<DeucesWildDeck>, 8},
+                                         DeckCase{"DeucesAndJokerDeck", PaytablesOn<DeucesAndJokerDeck>, 1}),
+                         [](const testing::TestParamInfo<DeckCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(HandRowTableTest, OnlyTheLeftToRightNaturalRoyalIsSequential) {
+    const auto orders = AllOrders();
+    for (const char* key : {"BuildAcesAndEights", "BuildJokerPoker", "BuildDoubleJokerPoker"}) {
+        const auto paytable = PayoutController::instance().GetPayoutConfig(key);
+        for (const char* text : {"Th Jh Qh Kh Ah", "Th Jh Qh Jk Ah", "Tc Jk Qc Kc Ac"}) {
+            const auto cards = HandText::Cards(text);
+            int sequential = 0;
+            for (const Order& order : orders) {
+                HandSignature::Hand hand{};
+                for (size_t i = 0; i < hand.size(); ++i) {
+                    hand[i] = cards[order[i]].get();
+                }
+                const int row = paytable->FindRowIndex(hand);
+                ASSERT_NE(row, HandRowTable::NoRow) << key << " " << text;
+                sequential += paytable->GetRowPokers()[static_cast<size_t>(row)].PM->ToString() ==
+                              "PMSequentialRoyalFlush";
+            }
+            const bool natural = std::string_view(text).find("Jk") == std::string_view::npos;
+            EXPECT_EQ(sequential, natural ? 1 : 0) << key << " " << text;
+        }
+    }
+}
+
+TEST(HandRowTableTest, EverySignatureOfARealHandHasARepresentative) {
+    const DefaultDeck deck;
+    HandSignature::Hand hand{};
+    for (size_t i = 0; i < hand.size(); ++i) {
+        hand[i] = deck.cards[i * 11].get();
+    }
+    const int signature = HandSignature::Of(hand);
+    const auto representative = HandSignature::Representative(signature);
+    ASSERT_TRUE(representative);
+    EXPECT_FALSE(HandSignature::Representative(-1));
+    EXPECT_FALSE(HandSignature::Representative(HandSignature::Count));
+}
+
+} // namespace
