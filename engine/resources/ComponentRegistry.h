@@ -28,8 +28,9 @@ public:
     template <class Base> FieldList& Inherit() {
         FieldList<Base> base;
         Base::DescribeFields(base);
-        for (auto& [name, setter] : base.setters) {
-            setters.emplace(name, [setter](T& target, const JsonValue& value, TemplateContext& context) {
+        for (auto& entry : base.setters) {
+            auto setter = entry.second;
+            setters.emplace(entry.first, [setter](T& target, const JsonValue& value, TemplateContext& context) {
                 setter(static_cast<Base&>(target), value, context);
             });
         }
@@ -67,8 +68,9 @@ public:
         if constexpr (DescribesFields<T>) {
             FieldList<T> list;
             T::DescribeFields(list);
-            for (auto& [field, setter] : list.setters) {
-                info.fields.emplace(field, [setter](Component& c, const JsonValue& v, TemplateContext& ctx) {
+            for (auto& entry : list.setters) {
+                auto setter = entry.second;
+                info.fields.emplace(entry.first, [setter](Component& c, const JsonValue& v, TemplateContext& ctx) {
                     setter(static_cast<T&>(c), v, ctx);
                 });
             }
