@@ -1,5 +1,8 @@
+#include "app/RegisterGameComponents.h"
 #include "engine/app/Program.h"
 
 int main(int argc, char** argv) {
-    return engine::RunProgram(argc, argv, {});
+    engine::ProgramHooks hooks;
+    hooks.registerTypes = RegisterGameComponents;
+    return engine::RunProgram(argc, argv, hooks);
 }

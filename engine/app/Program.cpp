@@ -1,12 +1,15 @@
 #include "engine/app/Program.h"
 
-#include "engine/app/Engine.h"
 #include "engine/app/EngineComponents.h"
+#include "engine/app/GameHost.h"
 #include "engine/app/ProgramOptions.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/backend/Screenshot.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/input/InputSystem.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/os/DataFolder.h"
-#include "engine/os/OsServices.h"
 #include "engine/random/Random.h"
-#include "engine/store/PreferenceSystem.h"
 
 #include <filesystem>
 #include <iostream>
@@ -23,7 +26,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* productName = "Orvanta";
 // Headless runs and scripted runs step at a fixed 60 frames a second of game time.
 constexpr double headlessFrameTime = 1.0 / 60.0;
 
@@ -48,23 +50,6 @@ void SetUpLog(const ProgramOptions& options, const std::filesystem::path& dataFo
     spdlog::flush_on(spdlog::level::warn);
 }
 
-// Opens the store of the data folder; none, with a message, when the game cannot go on.
-std::unique_ptr<PreferenceStore> OpenStore(const std::filesystem::path& dataFolder) {
-    auto opened = PreferenceStore::Open(dataFolder);
-    switch (opened.status) {
-    case PreferenceStoreStatus::Opened:
-    case PreferenceStoreStatus::Recovered:
-        return std::move(opened.store);
-    case PreferenceStoreStatus::Locked:
-        spdlog::error("Another copy of Orvanta is already using {}; close it first", dataFolder.string());
-        return nullptr;
-    case PreferenceStoreStatus::Failed:
-        spdlog::error("The saved game in {} could not be opened", dataFolder.string());
-        return nullptr;
-    }
-    return nullptr;
-}
-
 void RunHeadless(Engine& engine, const ProgramOptions& options) {
     if (options.frames) {
         engine.StepFrames(*options.frames, headlessFrameTime);
@@ -77,6 +62,38 @@ void RunHeadless(Engine& engine, const ProgramOptions& options) {
             std::this_thread::sleep_for(std::chrono::duration<double>(headlessFrameTime));
         }
     }
+}
+
+void RunWindow(Engine& engine, SdlBackend& backend, const ProgramOptions& options) {
+    auto& input = *engine.GetSystem<InputSystem>();
+    const std::uint64_t endFrame = options.frames ? static_cast<std::uint64_t>(*options.frames) : 0;
+    while (!engine.QuitRequested()) {
+        if (!backend.PumpEvents(input)) {
+            engine.RequestQuit();
+        }
+        engine.Step(backend.NextFrameDelta());
+        if ((options.frames && engine.GetClock().FrameCount() >= endFrame) ||
+            (options.seconds && engine.GetClock().Time() >= *options.seconds)) {
+            break;
+        }
+    }
+}
+
+// Runs the script, or the loop, then takes the screenshot; the program's exit status.
+int Play(Engine& engine, SdlBackend* backend, const ProgramOptions& options) {
+    int status = 0;
+    if (!options.script.empty()) {
+        ScriptRunner runner(engine, [&engine](const std::filesystem::path& file) { return SaveScreenshot(engine, file); });
+        status = runner.RunFile(options.script);
+    } else if (backend != nullptr) {
+        RunWindow(engine, *backend, options);
+    } else {
+        RunHeadless(engine, options);
+    }
+    if (!options.screenshot.empty() && !SaveScreenshot(engine, options.screenshot)) {
+        status = 1;
+    }
+    return status;
 }
 
 } // namespace
@@ -95,29 +112,42 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     if (options.seed) {
         Random::Default().Seed(*options.seed);
     }
-    auto store = OpenStore(dataFolder->Path());
-    if (!store) {
-        return 2;
-    }
     RegisterEngineComponents();
     if (hooks.registerTypes) {
         hooks.registerTypes();
     }
-    ResourceIndex index;
-    index.AddRoot(options.resourceDir.empty() ? DefaultResourceDir(argv[0])
-                                              : std::filesystem::path(options.resourceDir));
-    Engine engine(std::move(index));
-    engine.AddSystem<OsServices>(OsServices::Identity{productName, ORVANTA_VERSION, dataFolder->Path()});
-    engine.AddSystem<PreferenceSystem>(std::move(store));
+    GameHost::Options hostOptions;
+    hostOptions.dataFolder = dataFolder->Path();
+    hostOptions.resourceDir =
+        options.resourceDir.empty() ? DefaultResourceDir(argv[0]) : std::filesystem::path(options.resourceDir);
+    hostOptions.version = ORVANTA_VERSION;
+    std::unique_ptr<SdlBackend> backend;
+    if (!options.headless) {
+        backend = std::make_unique<SdlBackend>();
+        hostOptions.renderer = backend->Ready() ? backend->OpenWindow({}) : nullptr;
+        if (!hostOptions.renderer) {
+            spdlog::error("No window could be opened; run with --headless where there is no display");
+            return 1;
+        }
+        hostOptions.audio = MixerAudioBackend::OpenOrSilent();
+    }
+    auto opened = GameHost::Open(std::move(hostOptions));
+    if (opened.status == GameHost::OpenStatus::Locked) {
+        spdlog::error("Another copy of Orvanta is already using {}; close it first", dataFolder->Path().string());
+        return 2;
+    }
+    if (!opened.host) {
+        spdlog::error("The saved game in {} could not be opened", dataFolder->Path().string());
+        return 1;
+    }
+    Engine& engine = opened.host->GetEngine();
     if (hooks.configure) {
         hooks.configure(engine);
     }
-    if (!engine.LoadScene(options.scene)) {
-        spdlog::error("The scene template {} is missing; nothing to play", options.scene);
+    if (!opened.host->LoadScene(options.scene)) {
         return 1;
     }
-    RunHeadless(engine, options);
-    return 0;
+    return Play(engine, backend.get(), options);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -16,11 +17,22 @@ bool RectContainsScreenPoint(const Object& object, Vector2 screenPoint) {
 }
 
 bool Graphic::HitTest(Vector2 screenPoint) const {
+    if (!raycastTarget) {
+        return false;
+    }
+    // What a mask clips away is not shown, so it cannot be pressed either.
+    if (const auto clip = RectMask::ClipArea(Owner()); clip && !clip->Contains(screenPoint)) {
+        return false;
+    }
     return RectContainsScreenPoint(Owner(), screenPoint);
 }
 
+Color Graphic::DrawTint() const {
+    return tint.WithAlpha(tint.a * CanvasGroup::EffectiveAlpha(Owner()));
+}
+
 Color Graphic::DrawColor() const {
-    return color.WithAlpha(color.a * CanvasGroup::EffectiveAlpha(Owner()));
+    return color * DrawTint();
 }
 
 } // namespace engine

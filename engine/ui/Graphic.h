@@ -15,6 +15,9 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // Multiplies the colour as drawn; selectables set it for their pressed, highlighted and
+    // disabled looks so that the authored colour stays untouched.
+    Color tint = Color::White();
 
     static void DescribeFields(FieldList<Graphic>& fields) {
         fields.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
@@ -22,10 +25,13 @@ public:
 
     // Adds this graphic's triangles to the frame's draw list, in screen space.
     virtual void Draw(DrawList& list) const = 0;
-    // Whether a screen point (origin bottom left, y up) falls on this graphic.
+    // Whether a screen point (origin bottom left, y up) falls on this graphic: never for a graphic
+    // that is no raycast target, nor outside the rectangle masks above it.
     virtual bool HitTest(Vector2 screenPoint) const;
-    // The colour as drawn: own colour times the alpha of the enclosing canvas groups.
+    // The colour as drawn: own colour times the tint and the alpha of the enclosing canvas groups.
     Color DrawColor() const;
+    // What multiplies the colours of the mesh when drawn: the tint and the canvas groups' alpha.
+    Color DrawTint() const;
 };
 
 // Whether a screen point falls inside an object's rectangle, whatever its rotation and scale.

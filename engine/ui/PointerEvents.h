@@ -16,6 +16,9 @@ struct PointerEventData {
     Ref<Object> pointerPress; // the object that received the press, if any
     Ref<Object> pointerDrag;  // the object being dragged, if any
     bool dragging = false;
+    // A handler of the potential drag may clear it so that dragging starts on the first move
+    // (sliders follow the pointer at once).
+    bool useDragThreshold = true;
     bool used = false;
 };
 
@@ -46,6 +49,12 @@ class IPointerExitHandler {
 public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& event) = 0;
+};
+// Sent at the press to the object that would be dragged, before any drag begins.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& event) = 0;
 };
 class IBeginDragHandler {
 public:

@@ -1,0 +1,7 @@
+#include "app/ProjectConstString.h"
+
+#include "app/AppConst.h"
+
+std::string ProjectConstString::gameTempTextureDir() {
+    return AppConst::TempDir() + "GameTempTexturePath/";
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers by name the effect and widget components that screen templates may carry.
+void RegisterAppEffectComponents();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/SdlPointers.h"
+
+#include <filesystem>
+
+namespace engine {
+
+class Engine;
+
+// Draws the scene as it stands with the software renderer, at the screen size (the window's,
+// or the reference resolution without one). Needs no display: it draws into a surface.
+SurfacePtr RenderScreenshot(Engine& engine);
+
+// The same picture written as a PNG; false, with a log line, when it cannot be made or written.
+bool SaveScreenshot(Engine& engine, const std::filesystem::path& file);
+
+} // namespace engine

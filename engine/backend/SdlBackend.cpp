@@ -1,0 +1,150 @@
+#include "engine/backend/SdlBackend.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+namespace {
+
+// SDL's button numbers to the pointer's: 0 left, 1 right, 2 middle; -1 for the others.
+int PointerButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 presentFlags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | presentFlags)) {
+        return accelerated;
+    }
+    spdlog::info("No accelerated renderer ({}); drawing in software", SDL_GetError());
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | presentFlags);
+}
+
+} // namespace
+
+SdlBackend::SdlBackend() : ready(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+    if (!ready) {
+        spdlog::error("SDL could not start: {}", SDL_GetError());
+    }
+}
+
+SdlBackend::~SdlBackend() {
+    if (ready) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+std::unique_ptr<SdlRenderer> SdlBackend::OpenWindow(const WindowSettings& settings) const {
+    if (!ready) {
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        spdlog::error("The window could not be opened: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = CreateRenderer(window, settings.vsync);
+    if (renderer == nullptr) {
+        spdlog::error("The window has no renderer: {}", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    auto output = std::make_unique<SdlRenderer>(renderer, window);
+    spdlog::info("Drawing with the {} renderer", output->Name());
+    return output;
+}
+
+bool SdlBackend::PumpEvents(IInputSink& sink) {
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        running = HandleEvent(event, sink) && running;
+    }
+    return running;
+}
+
+// The one place where input's y is flipped: SDL counts from the top, the game from the bottom.
+// Drawing pixels may outnumber window points on a high-density display.
+std::optional<Vector2> SdlBackend::ToScreen(Uint32 windowId, int x, int y) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    int windowWidth = 0;
+    int windowHeight = 0;
+    if (window != nullptr) {
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    }
+    if (windowWidth <= 0 || windowHeight <= 0) {
+        return std::nullopt;
+    }
+    int pixelWidth = windowWidth;
+    int pixelHeight = windowHeight;
+    if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+        SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
+    }
+    const float scaleX = static_cast<float>(pixelWidth) / static_cast<float>(windowWidth);
+    const float scaleY = static_cast<float>(pixelHeight) / static_cast<float>(windowHeight);
+    // The centre of the pixel under the pointer.
+    return Vector2{(static_cast<float>(x) + 0.5f) * scaleX,
+                   static_cast<float>(pixelHeight) - (static_cast<float>(y) + 0.5f) * scaleY};
+}
+
+bool SdlBackend::HandleEvent(const SDL_Event& event, IInputSink& sink) {
+    switch (event.type) {
+    case SDL_QUIT:
+        sink.OnQuit();
+        return false;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const int button = PointerButton(event.button.button);
+        const auto position = ToScreen(event.button.windowID, event.button.x, event.button.y);
+        if (button < 0 || !position) {
+            break;
+        }
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            sink.OnPointerDown(button, *position);
+        } else {
+            sink.OnPointerUp(button, *position);
+        }
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if (const auto position = ToScreen(event.motion.windowID, event.motion.x, event.motion.y)) {
+            sink.OnPointerMove(*position);
+        }
+        break;
+    case SDL_KEYDOWN: // repeats too: the sink tells them from first presses
+        sink.OnKeyDown(event.key.keysym.sym);
+        break;
+    case SDL_KEYUP:
+        sink.OnKeyUp(event.key.keysym.sym);
+        break;
+    case SDL_TEXTINPUT:
+        sink.OnTextInput(event.text.text);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+double SdlBackend::NextFrameDelta() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double delta = lastCounter == 0 ? 1.0 / 60.0
+                                          : static_cast<double>(now - lastCounter) /
+                                                static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter = now;
+    return std::clamp(delta, 0.0, maxFrameDelta);
+}
+
+} // namespace engine

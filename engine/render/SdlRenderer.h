@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+// Draws through an SDL renderer (accelerated or software) with SDL_RenderGeometry. It owns the
+// renderer and the window it draws to, if any, and uploads each texture the first time it is
+// drawn, dropping the upload once the texture is gone.
+class SdlRenderer final : public Renderer {
+public:
+    // Takes ownership of both; the window may be null (a renderer on a surface).
+    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window);
+    ~SdlRenderer() override;
+
+    // A software renderer drawing into `target`, which must outlive it.
+    static std::unique_ptr<SdlRenderer> ForSurface(SDL_Surface* target);
+
+    Vector2 OutputSize() const override;
+    void DrawFrame(const DrawList& list, Color background) override;
+    // Clears and draws without showing; SDL_RenderFlush or a present makes it final.
+    void Draw(const DrawList& list, Color background);
+
+    // The SDL driver's name ("software", "opengl", ...).
+    std::string Name() const;
+    SDL_Renderer* Handle() const { return renderer; }
+    SDL_Window* Window() const { return window; }
+
+private:
+    struct Upload {
+        std::weak_ptr<const Texture> source;
+        SDL_Texture* texture;
+    };
+
+    SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
+    void DropUnusedUploads();
+
+    SDL_Renderer* renderer;
+    SDL_Window* window;
+    bool holdsVideo;
+    bool reportedDrawError = false;
+    std::unordered_map<std::uint64_t, Upload> uploads;
+    std::vector<SDL_Vertex> converted;
+};
+
+} // namespace engine

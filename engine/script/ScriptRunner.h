@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/script/SceneDriver.h"
+#include "engine/script/ScriptStep.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Engine;
+
+// Runs a script (see ScriptParser for the language) against the running engine, one step a
+// line, in frames of 1/60 s of game time. The whole script is read before anything runs, so a
+// typo fails at once. The first step that fails (a bad line, a missing object, an expectation
+// not met) is logged with its line, the step and what was seen, and the run returns 1;
+// a script that runs to its end returns 0.
+class ScriptRunner final {
+public:
+    explicit ScriptRunner(Engine& engine, SceneDriver::Screenshotter screenshot = {});
+
+    int RunFile(const std::filesystem::path& file);
+    int Run(std::string_view script, const std::string& name = "script");
+    // The message of the failure that ended the last run; empty after a passing one.
+    const std::string& Failure() const { return failure; }
+
+private:
+    StepResult Execute(const ScriptStep& step);
+    int Fail(const std::string& name, int line, const std::string& source, const std::string& message);
+
+    Engine& engine;
+    SceneDriver driver;
+    std::string failure;
+};
+
+} // namespace engine

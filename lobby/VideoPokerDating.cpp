@@ -1,0 +1,3 @@
+#include "lobby/VideoPokerDating.h"
+
+void VideoPokerDating::LoadingFinish() { onFishLoading.Raise(); }

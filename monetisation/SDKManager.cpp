@@ -1,0 +1,7 @@
+#include "monetisation/SDKManager.h"
+
+#include "app/AppLinks.h"
+
+void SDKManager::SendEmail(std::string_view emailto, std::string_view title, std::string_view content) {
+    AppLinks::SendEmail(emailto, title, content);
+}

@@ -1,0 +1,172 @@
+#include "engine/script/ScriptRunner.h"
+#include "../events/UiFixture.h"
+#include "engine/ui/Button.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace engine;
+using engine::testing::TempFolder;
+using engine::testing::TestLabel;
+using engine::testing::UiFixture;
+
+namespace {
+
+// A screen with a button that counts its clicks into a label, a hidden panel and a blocker
+// that can be switched on over the button.
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest() {
+        Object* button = ui.Box("Deal Button", {100, 100}, {120, 60});
+        button->AddComponent<Button>()->onClick.Subscribe(
+            Callback<>::Closure(nullptr, [this] { label->text = std::to_string(++clicks); }));
+        label = ui.Box("Count", {300, 100}, {100, 40}, nullptr, false)->AddComponent<TestLabel>();
+        label->text = "0";
+        label->sprite = "Sprite/Cards/1_b";
+        ui.Box("Panel", {600, 400}, {100, 100})->SetActive(false);
+        blocker = ui.Box("Blocker", {667, 375}, {1334, 750});
+        blocker->SetActive(false);
+    }
+
+    int Run(const std::string& script) { return runner.Run(script, "test.script"); }
+
+    UiFixture ui;
+    std::vector<std::filesystem::path> screenshots;
+    ScriptRunner runner{*ui.engine, [this](const std::filesystem::path& file) {
+                            screenshots.push_back(file);
+                            return file.extension() == ".png";
+                        }};
+    TestLabel* label = nullptr;
+    Object* blocker = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(ScriptRunnerTest, PassingScriptEndsWithStatusZero) {
+    const int status = Run(R"(# deal twice
+click "Canvas/Deal Button"
+
+click "Canvas/Deal Button"
+wait 0.5
+expect Canvas/Count text 2
+expect Canvas/Count sprite Sprite/Cards/1_b
+expect Canvas/Panel active false
+expect "Canvas/Deal Button" active true
+key back
+drag "Canvas/Deal Button" 0 20
+screenshot out.png
+)");
+    EXPECT_EQ(status, 0) << runner.Failure();
+    EXPECT_EQ(clicks, 3) << "a short drag on a button is still a click";
+    EXPECT_EQ(screenshots, std::vector<std::filesystem::path>{"out.png"});
+}
+
+TEST_F(ScriptRunnerTest, WaitsInScaledGameTime) {
+    const double start = ui.engine->GetClock().Time();
+    ASSERT_EQ(Run("wait 1.5\n"), 0);
+    EXPECT_NEAR(ui.engine->GetClock().Time() - start, 1.5, 1.0 / 60);
+}
+
+TEST_F(ScriptRunnerTest, FailedStepEndsWithStatusOneAndSaysWhatItSaw) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"expect text",
+         "click \"Canvas/Deal Button\"\nexpect Canvas/Count text 5\nclick \"Canvas/Deal Button\"\n",
+         "test.script:2: expect Canvas/Count text 5: expected text \"5\", saw \"1\""},
+        {"expect active", "\n\nexpect Canvas/Panel active true",
+         "test.script:3: expect Canvas/Panel active true: expected active, saw inactive"},
+        {"missing object", "click Canvas/Nope", "test.script:1: click Canvas/Nope: no object at Canvas/Nope"},
+        {"unknown command before anything runs", "click \"Canvas/Deal Button\"\nhover Canvas/Count",
+         "test.script:2: hover Canvas/Count: unknown command hover"},
+        {"screenshot that fails", "screenshot out.bmp",
+         "test.script:1: screenshot out.bmp: could not write the screenshot out.bmp"},
+    };
+    for (const Case& c : cases) {
+        clicks = 0;
+        label->text = "0";
+        EXPECT_EQ(Run(c.script), 1) << c.name;
+        EXPECT_EQ(runner.Failure(), c.failure) << c.name;
+        EXPECT_LE(clicks, 1) << c.name << ": nothing runs after the failure";
+    }
+}
+
+TEST_F(ScriptRunnerTest, BlockedAndLockedButtonsIgnoreScriptedClicks) {
+    blocker->SetActive(true);
+    EXPECT_EQ(Run("click \"Canvas/Deal Button\"\nexpect Canvas/Count text 0"), 0) << runner.Failure();
+    blocker->SetActive(false);
+    ui.canvas->Find("Deal Button")->GetComponent<Button>()->interactable = false;
+    EXPECT_EQ(Run("click \"Canvas/Deal Button\"\nexpect Canvas/Count text 0"), 0) << runner.Failure();
+}
+
+TEST_F(ScriptRunnerTest, BadLinesAreReportedWithTheirNumber) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait soon", "a wait is a number of seconds, not soon"},
+        {"wait -1", "a wait is a number of seconds, not -1"},
+        {"click", "expected: click PATH"},
+        {"click a b", "expected: click PATH"},
+        {"drag Canvas/Count 5", "expected: drag PATH DX DY"},
+        {"drag Canvas/Count left 5", "a drag moves by two numbers of pixels, not left 5"},
+        {"key enter", "unknown key enter (only back)"},
+        {"expect Canvas/Count colour red", "unknown expectation colour (text, active or sprite)"},
+        {"expect Canvas/Count text", "expected: expect PATH text|active|sprite VALUE"},
+        {"expect Canvas/Count active yes", "an active value is true or false, not yes"},
+        {"click \"Canvas/Deal Button", "a quote is not closed"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(std::string("wait 0\n") + c.line), 1) << c.line;
+        EXPECT_EQ(runner.Failure(), std::string("test.script:2: ") + c.line + ": " + c.message);
+    }
+}
+
+TEST_F(ScriptRunnerTest, QuotedValuesKeepTheirSpaces) {
+    label->text = " 2 pairs ";
+    EXPECT_EQ(Run("expect Canvas/Count text \" 2 pairs \""), 0) << runner.Failure();
+    label->text = "";
+    EXPECT_EQ(Run("expect Canvas/Count text \"\""), 0) << runner.Failure();
+}
+
+TEST_F(ScriptRunnerTest, DumpWritesTheLiveTree) {
+    TempFolder folder;
+    const auto file = folder.path / "trees" / "tree.json";
+    ASSERT_EQ(Run("dump \"" + file.string() + "\""), 0) << runner.Failure();
+    const auto tree = nlohmann::json::parse(std::ifstream(file));
+    ASSERT_TRUE(tree.is_array());
+    bool sawCount = false;
+    for (const auto& object : tree) {
+        if (object["path"] == "Canvas/Count") {
+            sawCount = true;
+            EXPECT_EQ(object["text"], "0");
+            EXPECT_EQ(object["sprite"], "Sprite/Cards/1_b");
+        }
+        if (object["path"] == "Canvas/Deal Button") {
+            EXPECT_EQ(object["interactable"], true);
+        }
+        if (object["path"] == "Canvas/Panel") {
+            EXPECT_EQ(object["active"], false);
+        }
+    }
+    EXPECT_TRUE(sawCount);
+}
+
+TEST_F(ScriptRunnerTest, MissingScriptFileFails) {
+    EXPECT_EQ(runner.RunFile("/nonexistent/orvanta.script"), 1);
+    EXPECT_EQ(runner.Failure(), "cannot read the script /nonexistent/orvanta.script");
+}
+
+TEST_F(ScriptRunnerTest, GameQuittingMidScriptFailsTheStepsLeft) {
+    ui.canvas->Find("Deal Button")
+        ->GetComponent<Button>()
+        ->onClick.Subscribe(Callback<>::Closure(nullptr, [this] { ui.engine->RequestQuit(); }));
+    EXPECT_EQ(Run("click \"Canvas/Deal Button\"\nexpect Canvas/Count text 1"), 1);
+    EXPECT_EQ(runner.Failure(), "test.script:2: expect Canvas/Count text 1: the game quit before this step");
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+#include "tutorials/GuideManager.h"
+
+#include "app/AppConst.h"
+#include "app/PrefsKeys.h"
+
+bool GuideManager::CheckCanGuide(GamePalyType gamePalyType, int /*index*/) const {
+    if (AppConst::TestGuide && gamePalyType != GamePalyType::VideoPokers) {
+        return true;
+    }
+    return !PrefsKeys::LineKey.Get(GamePalyTypeName(gamePalyType));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/GamePalyType.h"
+#include "app/SingleObject.h"
+
+// The tutorial manager: decides whether a game family's tutorial may still run.
+class GuideManager final : public SingleObject<GuideManager> {
+public:
+    // Does nothing; start-up calls it so the manager exists from the start.
+    void Init() {}
+    // True with the test-tutorial switch on (except for video poker), or while the family's
+    // tutorial line is not finished; the index is not used.
+    bool CheckCanGuide(GamePalyType gamePalyType, int index) const;
+};
