@@ -3,6 +3,7 @@
 #include "engine/callback/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/PointerEvents.h"
 

@@ -8,10 +8,12 @@
 #include <utility>
 
 // Turns the number a count-up shows into its text (money, plain integers). It names its owner
-// like every stored callback, so the formatter of a closed screen is never called.
+// like every stored callback, so the formatter of a closed screen is never called. The number
+// is a double so that money in cents keeps every cent up to 2^53 (a float loses cents above
+// 2^24, about $167,772).
 class ForMatNumber final {
 public:
-    using Function = std::function<std::string(float number)>;
+    using Function = std::function<std::string(double number)>;
 
     ForMatNumber() = default;
 
@@ -19,9 +21,9 @@ public:
     static ForMatNumber Closure(const engine::Entity* owner, Function format) {
         ForMatNumber made;
         if (format) {
-            made.callback = engine::Callback<float, std::string&>::Closure(
+            made.callback = engine::Callback<double, std::string&>::Closure(
                 owner,
-                [format = std::move(format)](float number, std::string& text) { text = format(number); });
+                [format = std::move(format)](double number, std::string& text) { text = format(number); });
         }
         return made;
     }
@@ -31,7 +33,7 @@ public:
     bool IsUsable() const { return !callback.IsEmpty() && callback.IsOwnerAlive(); }
 
     // The text for `number`; none when unset or when its owner is gone.
-    std::optional<std::string> operator()(float number) const {
+    std::optional<std::string> operator()(double number) const {
         std::string text;
         if (!callback.Invoke(number, text)) {
             return std::nullopt;
@@ -40,5 +42,5 @@ public:
     }
 
 private:
-    engine::Callback<float, std::string&> callback;
+    engine::Callback<double, std::string&> callback;
 };

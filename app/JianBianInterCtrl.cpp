@@ -9,7 +9,7 @@
 #include <spdlog/spdlog.h>
 
 void JianBianInterCtrl::JianBianByAlpha(engine::Object* obj, float startAlpha, float endAlpha, float useTime,
-                                        engine::Callback<> callback) {
+                                        const engine::Callback<>& callback) {
     if (!HasTarget(obj, "fade")) {
         return;
     }
@@ -25,7 +25,7 @@ void JianBianInterCtrl::JianBianByAlpha(engine::Object* obj, float startAlpha, f
 }
 
 void JianBianInterCtrl::JianBianByScale(engine::Object* obj, Vector3 startScale, Vector3 endScale,
-                                        float useTime, engine::Callback<> callback) {
+                                        float useTime, const engine::Callback<>& callback) {
     if (!HasTarget(obj, "scale")) {
         return;
     }

@@ -16,10 +16,10 @@ public:
 
     // Fades the object's canvas group (added when missing) from startAlpha to endAlpha.
     static void JianBianByAlpha(engine::Object* obj, float startAlpha, float endAlpha, float useTime,
-                                engine::Callback<> callback);
+                                const engine::Callback<>& callback);
     // Scales the object linearly from startScale to endScale (z is ignored in 2D).
     static void JianBianByScale(engine::Object* obj, Vector3 startScale, Vector3 endScale, float useTime,
-                                engine::Callback<> callback);
+                                const engine::Callback<>& callback);
 
 private:
     static bool HasTarget(const engine::Object* obj, const char* what);

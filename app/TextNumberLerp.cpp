@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-void TextNumberLerp::TextLerp(engine::Object* obj, float start, float end, float time, ForMatNumber format,
+void TextNumberLerp::TextLerp(engine::Object* obj, double start, double end, float time, ForMatNumber format,
                               Callback callback) {
     if (obj == nullptr) {
         return;
@@ -18,7 +18,7 @@ void TextNumberLerp::TextLerp(engine::Object* obj, float start, float end, float
                                                       std::move(callback));
 }
 
-void TextNumberLerp::SetInfo(float start, float end, float time, ForMatNumber format, Callback callback) {
+void TextNumberLerp::SetInfo(double start, double end, float time, ForMatNumber format, Callback callback) {
     m_StartNumber = start;
     m_EndNumber = end;
     m_UseTime = time;
@@ -38,7 +38,7 @@ void TextNumberLerp::Update() {
     }
     const auto elapsed = static_cast<float>(engine::Time::Now() - m_StartTime);
     const float fraction = std::clamp(elapsed / m_UseTime, 0.0f, 1.0f);
-    if (auto shown = m_Format(std::lerp(m_StartNumber, m_EndNumber, fraction))) {
+    if (auto shown = m_Format(std::lerp(m_StartNumber, m_EndNumber, static_cast<double>(fraction)))) {
         text->text = std::move(*shown);
     }
     if (elapsed > m_UseTime) {

@@ -17,10 +17,10 @@ class TextNumberLerp final : public engine::Component {
 public:
     using Callback = engine::Callback<engine::Text&>;
 
-    static void TextLerp(engine::Object* obj, float start, float end, float time, ForMatNumber format,
+    static void TextLerp(engine::Object* obj, double start, double end, float time, ForMatNumber format,
                          Callback callback);
 
-    void SetInfo(float start, float end, float time, ForMatNumber format, Callback callback);
+    void SetInfo(double start, double end, float time, ForMatNumber format, Callback callback);
 
 protected:
     void Start() override;
@@ -31,8 +31,9 @@ private:
 
     ForMatNumber m_Format;
     Callback m_Callback;
-    float m_StartNumber = 0;
-    float m_EndNumber = 0;
+    // Doubles, so a count-up of money ends on its exact cents.
+    double m_StartNumber = 0;
+    double m_EndNumber = 0;
     float m_UseTime = 0;
     // Scaled time when it first ran; kept in double like the clock, so long runs stay exact.
     double m_StartTime = 0;

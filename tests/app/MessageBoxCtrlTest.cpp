@@ -10,6 +10,7 @@
 #include "engine/events/RegisterInputComponents.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RegisterRenderComponents.h"
+#include "engine/resources/TemplateBuilder.h"
 #include "engine/script/SceneDriver.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenSystem.h"
@@ -82,6 +83,25 @@ protected:
     Object* uiRoot = nullptr;
     std::vector<bool> answers;
 };
+
+TEST_F(MessageBoxCtrlTest, TemplatesBuildCleanlyWithEveryChildTheBoxLooksUp) {
+    for (const GameAsset& boxType : {UIType::MessageBoxUI, MessageBoxType::BingoTip}) {
+        SCOPED_TRACE(boxType.prefabName);
+        const auto source = engine->GetResources().Load<engine::Template>(boxType.prefabName);
+        ASSERT_TRUE(source);
+        engine::TemplateBuilder builder(engine->GetResources(), engine::ComponentRegistry::Global());
+        Object* box = builder.Instantiate(*source, *uiRoot);
+        EXPECT_TRUE(builder.Errors().empty()) << builder.Errors().front();
+        EXPECT_NE(box->GetComponent<MessageBoxCtrl>(), nullptr);
+        for (const char* text : {"Content/Tile", "Content/Content"}) {
+            EXPECT_NE(TextAt(*box, text), "<missing>") << text;
+        }
+        for (const char* button : {"Content/Yes", "Content/No", "Content/Ok"}) {
+            ASSERT_NE(box->Find(button), nullptr) << button;
+            EXPECT_NE(box->Find(button)->GetComponent<engine::Button>(), nullptr) << button;
+        }
+    }
+}
 
 TEST_F(MessageBoxCtrlTest, ShowsItsTextsAndTheButtonsOfItsKind) {
     const struct {

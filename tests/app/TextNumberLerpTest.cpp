@@ -21,7 +21,7 @@ namespace {
 constexpr double step = 0.25;
 
 ForMatNumber OneDecimal(const engine::Entity* owner = nullptr) {
-    return ForMatNumber::Closure(owner, [](float number) { return fmt::format("{:.1f}", number); });
+    return ForMatNumber::Closure(owner, [](double number) { return fmt::format("{:.1f}", number); });
 }
 
 // One engine with a text to count in and a screen that listens; a table test makes one per case.
@@ -137,6 +137,16 @@ TEST_F(TextNumberLerpTest, ClosedListenerIsNotCalledButTheCountEnds) {
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(text->text, "100.0");
     EXPECT_FALSE(Counting());
+}
+
+TEST_F(TextNumberLerpTest, MoneyCountUpEndsOnItsExactCents) {
+    // 2^24 + 1 cents: the first amount a float cannot hold.
+    constexpr double cents = 16777217;
+    TextNumberLerp::TextLerp(
+        target, 0, cents, 1,
+        ForMatNumber::Closure(nullptr, [](double n) { return fmt::format("{:.0f}", n); }), Listener());
+    RunTo(1.25);
+    EXPECT_EQ(calls, std::vector<std::string>{"16777217"});
 }
 
 TEST_F(TextNumberLerpTest, CountStartedFromItsCallbackIsNotLost) {

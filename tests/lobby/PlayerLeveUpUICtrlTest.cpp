@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/events/RegisterInputComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
+#include "engine/resources/TemplateBuilder.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
@@ -89,7 +90,9 @@ protected:
         }
     }
     static std::string TextOf(const Object& popup, const char* child) {
-        return popup.Find(child)->GetComponent<engine::Text>()->text;
+        const Object* found = popup.Find(child);
+        const auto* text = found != nullptr ? found->GetComponent<engine::Text>() : nullptr;
+        return text != nullptr ? text->text : "<missing>";
     }
     static float Alpha(const Object& popup) { return popup.GetComponent<engine::CanvasGroup>()->alpha; }
     int LevelUpSounds() const {
@@ -103,6 +106,20 @@ protected:
     Object* uiRoot = nullptr;
     std::vector<int> topBarGems;
 };
+
+TEST_F(PlayerLeveUpUICtrlTest, TemplateBuildsCleanlyWithEveryChildThePopupLooksUp) {
+    const auto source =
+        (*engine)->GetResources().Load<engine::Template>(UIType::BingoTimePayerUpLevel.prefabName);
+    ASSERT_TRUE(source);
+    engine::TemplateBuilder builder((*engine)->GetResources(), engine::ComponentRegistry::Global());
+    const Object* popup = builder.Instantiate(*source, *uiRoot);
+    EXPECT_TRUE(builder.Errors().empty()) << builder.Errors().front();
+    EXPECT_NE(popup->GetComponent<PlayerLeveUpUICtrl>(), nullptr);
+    EXPECT_NE(popup->GetComponent<engine::CanvasGroup>(), nullptr);
+    for (const char* text : {"PlayerLevel", "PlayerOldLevel", "ReWard"}) {
+        EXPECT_NE(TextOf(*popup, text), "<missing>") << text;
+    }
+}
 
 TEST_F(PlayerLeveUpUICtrlTest, ReachingLevelTwoCountsTwoGemsInCreditsThemAndEndsAtFourSeconds) {
     ReachLevelTwo();

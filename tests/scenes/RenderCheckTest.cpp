@@ -1,0 +1,89 @@
+// Runs the real program under SDL's offscreen driver and checks the pictures it saves. The
+// pictures stay in <build>/render-checks for a person to look at.
+#include "support/TestEngine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+using engine::testing::TempFolder;
+
+namespace {
+
+const std::filesystem::path checks = std::filesystem::path(ORVANTA_BINARY).parent_path() / "render-checks";
+
+int RunGame(const std::string& arguments, const std::filesystem::path& data) {
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+                                ORVANTA_BINARY + " --headless --log-level error --data-dir '" +
+                                data.string() + "' " + arguments;
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Picture {
+    SDL_Surface* surface = nullptr;
+    explicit Picture(const std::filesystem::path& file)
+        : surface(SDL_ConvertSurfaceFormat(IMG_Load(file.c_str()), SDL_PIXELFORMAT_RGBA32, 0)) {}
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture() { SDL_FreeSurface(surface); }
+
+    // The colour at a point given with y up, like screen space.
+    SDL_Color At(int x, int yUp) const {
+        const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+        const Uint8* p = pixels + (surface->h - 1 - yUp) * surface->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    // How many pixels of a rectangle are nearly white: text and card faces.
+    int BrightPixels(int x0, int y0, int x1, int y1) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const SDL_Color c = At(x, y);
+                count += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+};
+
+class RenderCheck : public ::testing::Test {
+protected:
+    RenderCheck() { std::filesystem::create_directories(checks); }
+    TempFolder data;
+};
+
+TEST_F(RenderCheck, DemoSceneShowsWidgetsTextAndCards) {
+    const auto file = checks / "demo.png";
+    ASSERT_EQ(RunGame("--scene Scenes/Demo --seconds 2 --screenshot '" + file.string() + "'", data.path), 0);
+    const Picture picture(file);
+    ASSERT_NE(picture.surface, nullptr);
+    EXPECT_EQ(picture.surface->w, 1334);
+    EXPECT_EQ(picture.surface->h, 750);
+    EXPECT_GT(picture.BrightPixels(480, 680, 860, 730), 300) << "the title is drawn";
+    EXPECT_GT(picture.BrightPixels(70, 60, 130, 160), 2000) << "the ace of spades shows its white face";
+}
+
+TEST_F(RenderCheck, TermsGateAndLoadingScreenAreLegible) {
+    const auto gate = checks / "terms-gate.png";
+    ASSERT_EQ(RunGame("--seconds 1 --screenshot '" + gate.string() + "'", data.path), 0);
+    {
+        const Picture picture(gate);
+        ASSERT_NE(picture.surface, nullptr);
+        EXPECT_GT(picture.BrightPixels(380, 420, 960, 500), 1000) << "the gate's text is drawn";
+    }
+    const auto script = data.path / "accept.script";
+    const auto loading = checks / "loading.png";
+    std::ofstream(script) << "wait 0.5\nclick Canvas/UIRoot/WelcomeUI/Content/Accept\nwait 1\nscreenshot \""
+                          << loading.string() << "\"\n";
+    ASSERT_EQ(RunGame("--script '" + script.string() + "'", data.path), 0);
+    const Picture picture(loading);
+    ASSERT_NE(picture.surface, nullptr);
+    EXPECT_GT(picture.BrightPixels(560, 120, 780, 150), 200) << "the percentage is drawn";
+    const SDL_Color fill = picture.At(300, 195);
+    EXPECT_GT(fill.g, fill.r + 40) << "the bar has begun to fill with green";
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "app/GameTypeMannager.h"
+#include "app/PrefsKeys.h"
+#include "support/GameSession.h"
+
+#include <gtest/gtest.h>
+
+using engine::testing::GameSession;
+using engine::testing::TempFolder;
+
+namespace {
+
+constexpr const char* loadingText = "Canvas/UIRoot/LoadingUI/Content/ProgressText/Text";
+constexpr const char* loadingScreen = "Canvas/UIRoot/LoadingUI";
+constexpr const char* termsGate = "Canvas/UIRoot/WelcomeUI";
+
+void ExpectPasses(const engine::StepResult& step) {
+    EXPECT_TRUE(step.ok) << step.message;
+}
+
+TEST(Startup, FirstRunWaitsForTheTermsThenLoadsAndCountsTheRun) {
+    TempFolder data;
+    GameSession game(data.path);
+    auto& player = game.player();
+
+    player.Wait(2);
+    ExpectPasses(player.ExpectActive(termsGate, true));
+    ExpectPasses(player.ExpectText(loadingText, "Loading:0%"));
+
+    ExpectPasses(player.Click(std::string(termsGate) + "/Content/Accept"));
+    EXPECT_TRUE(PrefsKeys::isAcceptPrivateKey.Get());
+    player.Wait(0.45);
+    ExpectPasses(player.ExpectActive(termsGate, true));
+    ExpectPasses(player.ExpectText(loadingText, "Loading:0%"));
+    player.Wait(0.05); // the gate hands over half a second after the press, and the bar starts
+    ExpectPasses(player.ExpectActive(termsGate, false));
+    player.Wait(0.5);
+    ExpectPasses(player.ExpectText(loadingText, "Loading:50%"));
+    player.Wait(0.55);
+    ExpectPasses(player.ExpectText(loadingText, "Loading:100%"));
+    ExpectPasses(player.ExpectActive(loadingScreen, true));
+    player.Wait(1.1);
+    ExpectPasses(player.ExpectActive(loadingScreen, false));
+
+    EXPECT_EQ(PrefsKeys::playerPalyBingoTimeTimes.Get(), 1);
+    EXPECT_EQ(GameTypeMannager::gamePlayType, GamePalyType::VideoPokers);
+}
+
+TEST(Startup, LaterRunsSkipTheGateAndCountOn) {
+    TempFolder data;
+    {
+        GameSession first(data.path);
+        first.player().Wait(0.1);
+        ExpectPasses(first.player().Click(std::string(termsGate) + "/Content/Accept"));
+        first.player().Wait(1);
+    }
+    GameSession second(data.path);
+    second.player().Wait(0.1);
+    ExpectPasses(second.player().ExpectActive(termsGate, false));
+    EXPECT_NE(second.player().TextAt(loadingText), "Loading:0%") << "the bar starts at once";
+    second.player().Wait(2.5);
+    ExpectPasses(second.player().ExpectActive(loadingScreen, false));
+    EXPECT_EQ(PrefsKeys::playerPalyBingoTimeTimes.Get(), 2);
+}
+
+// The resources of start-up alone: no lobby page, so its start actions are skipped.
+TEST(Startup, WithoutALobbyPageTheLoadingScreenStillCloses) {
+    TempFolder resources;
+    for (const char* file :
+         {"Scenes/Main.prefab", "Prefabs/Common/LoadingUI.prefab", "Prefabs/Common/WelcomeUI.prefab",
+          "CommonTools/AdsSuperManager.prefab", "Settings.json"}) {
+        std::filesystem::create_directories((resources.path / file).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(ORVANTA_RESOURCE_DIR) / file, resources.path / file);
+    }
+    TempFolder data;
+    GameSession game(data.path, resources.path);
+    game.player().Wait(0.1);
+    ExpectPasses(game.player().Click(std::string(termsGate) + "/Content/Accept"));
+    game.player().Wait(3);
+    ExpectPasses(game.player().ExpectActive(loadingScreen, false));
+}
+
+TEST(Startup, MissingLoadingScreenDoesNotStallStartUp) {
+    TempFolder resources;
+    for (const char* file : {"Scenes/Main.prefab", "CommonTools/AdsSuperManager.prefab", "Settings.json"}) {
+        std::filesystem::create_directories((resources.path / file).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(ORVANTA_RESOURCE_DIR) / file, resources.path / file);
+    }
+    TempFolder data;
+    GameSession game(data.path, resources.path);
+    game.player().Wait(2);
+    EXPECT_EQ(PrefsKeys::playerPalyBingoTimeTimes.Get(), 1);
+    EXPECT_EQ(GameTypeMannager::gamePlayType, GamePalyType::VideoPokers);
+}
+
+} // namespace
