@@ -2,6 +2,7 @@
 
 #include "app/LoadUICtrl.h"
 #include "app/MessageBoxCtrl.h"
+#include "app/RegisterAppEffectComponents.h"
 #include "app/StartMain.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
@@ -10,6 +11,7 @@
 #include "monetisation/AdsSuperManager.h"
 
 void RegisterGameComponents() {
+    RegisterAppEffectComponents();
     auto& registry = engine::ComponentRegistry::Global();
     registry.Register<StartMain>("StartMain");
     registry.Register<LoadUICtrl>("LoadUICtrl");
