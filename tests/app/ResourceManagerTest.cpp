@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextAsset.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,9 @@
 using engine::testing::TempFolder;
 using engine::testing::TestEngine;
 
+using engine::testing::LogCapture;
+
 namespace {
-
-// Collects the log while it lives.
-class LogCapture {
-public:
-    LogCapture() : previous(spdlog::default_logger()) {
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>(
-            "capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(stream)));
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::string Text() const { return stream.str(); }
-
-private:
-    std::ostringstream stream;
-    std::shared_ptr<spdlog::logger> previous;
-};
 
 class ResourceManagerTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "app/SchudleManger.h"
 #include "engine/time/Clock.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 using engine::Callback;
 using engine::Time;
 using engine::testing::TestEngine;
+
+using engine::testing::LogCapture;
 
 namespace {
 
@@ -97,23 +100,6 @@ struct Rig {
 
     Log log; // before the engine: shutdown may still note calls
     TestEngine engine;
-};
-
-// Collects warnings and errors while it lives.
-class LogCapture {
-public:
-    LogCapture() : previous(spdlog::default_logger()) {
-        auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(stream);
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink));
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::string Text() const { return stream.str(); }
-
-private:
-    std::ostringstream stream;
-    std::shared_ptr<spdlog::logger> previous;
 };
 
 TEST(SchudleManger, ARepeatedRequestOfOneKeyIsDropped) {

@@ -3,6 +3,7 @@
 #include "app/PlayerGlobalData.h"
 #include "engine/os/OsServices.h"
 #include "engine/ui/Image.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -22,24 +23,9 @@ using engine::testing::TempFolder;
 using engine::testing::TestEngine;
 using SpritePtr = WWWResouceMannager::SpritePtr;
 
+using engine::testing::LogCapture;
+
 namespace {
-
-// Collects the log while it lives.
-class LogCapture {
-public:
-    LogCapture() : previous(spdlog::default_logger()) {
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>(
-            "capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(stream)));
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::string Text() const { return stream.str(); }
-
-private:
-    std::ostringstream stream;
-    std::shared_ptr<spdlog::logger> previous;
-};
 
 void WritePng(const std::filesystem::path& file, int width, int height) {
     std::filesystem::create_directories(file.parent_path());
