@@ -9,6 +9,7 @@
 #include "app/UIType.h"
 #include "engine/app/Engine.h"
 #include "engine/store/Prefs.h"
+#include "lobby/PlayerLeveUpUICtrl.h"
 #include "lobby/VideoPokerDating.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/SDKManager.h"
@@ -24,6 +25,8 @@ constexpr float loadingSeconds = 1.0f;
 } // namespace
 
 void StartMain::Awake() {
+    // The level check in the player data opens the lobby's popup through this seam.
+    PlayerGlobalData::showPlayerLevelUpUI = &PlayerLeveUpUICtrl::ShowPlayerLevelUpUI;
     const AppSettings& settings = AppSettings::Current();
     ClearData = settings.ClearData;
     testGuide = settings.testGuide;
@@ -49,7 +52,9 @@ void StartMain::InitGameMust() {
     SDKManager::instance();
 }
 
-bool StartMain::LoadWithAdsCheck() const { return !isCutAdsStartShow && AdsSuperManager::instance().canShowAds(); }
+bool StartMain::LoadWithAdsCheck() const {
+    return !isCutAdsStartShow && AdsSuperManager::instance().canShowAds();
+}
 
 engine::Routine StartMain::StartGame() {
     PlayerGlobalData::playTimes(PlayerGlobalData::playTimes() + 1);
@@ -66,7 +71,9 @@ engine::Routine StartMain::StartGame() {
     co_await engine::WaitOneFrame();
 }
 
-void StartMain::OnLoadinBack() { StartRoutine(DoStartLoadingEnd()); }
+void StartMain::OnLoadinBack() {
+    StartRoutine(DoStartLoadingEnd());
+}
 
 engine::Routine StartMain::DoStartLoadingEnd() {
     co_await engine::WaitForSeconds(1);

@@ -51,6 +51,10 @@ TEST_F(TemplateCatalogue, ControllersFindTheirChildren) {
         {"Prefabs/Common/WelcomeUI",
          {"Content", "Content/Accept", "Content/Terms", "Content/privacy", "Content/Close"}},
         {"CommonTools/AdsSuperManager", {"Mask"}},
+        {"Prefabs/Common/MessageBox",
+         {"Content", "Content/Tile", "Content/Content", "Content/Yes", "Content/No", "Content/Ok"}},
+        {"Prefabs/Common/MessageBox/MessageBoxBingoTip", {"Content/Tile", "Content/Content", "Content/Ok"}},
+        {"Prefabs/Common/PlayerUpLevel", {"PlayerLevel", "PlayerOldLevel", "ReWard"}},
     };
     for (const auto& c : cases) {
         const auto source = resources().Load<engine::Template>(c.templatePath);
