@@ -3,7 +3,14 @@
 #include <string_view>
 
 // The game family in play.
-enum class GamePalyType { None = 0, MultiSpritePukers = 1, VideoPokers = 2, MultiPukers = 3, SpecialBingo = 4, VideoBingo = 5 };
+enum class GamePalyType {
+    None = 0,
+    MultiSpritePukers = 1,
+    VideoPokers = 2,
+    MultiPukers = 3,
+    SpecialBingo = 4,
+    VideoBingo = 5
+};
 
 // The member's name as written, which composite preference keys start with.
 constexpr std::string_view GamePalyTypeName(GamePalyType type) {

@@ -6,7 +6,9 @@
 
 namespace {
 
-void OpenLobbyPage() { UIManager::instance().OpenUI(UIType::VPMainPage); }
+void OpenLobbyPage() {
+    UIManager::instance().OpenUI(UIType::VPMainPage);
+}
 
 } // namespace
 
@@ -38,4 +40,6 @@ void GameTypeMannager::OpenBingoMainGame(ScreenCallback callback) {
 
 void GameTypeMannager::OpenGameMianByLevel(int /*level*/, ScreenCallback /*callback*/) {}
 
-void GameTypeMannager::CloseDating() { UIManager::instance().Close(UIType::VPMainPage, true, false); }
+void GameTypeMannager::CloseDating() {
+    UIManager::instance().Close(UIType::VPMainPage, true, false);
+}

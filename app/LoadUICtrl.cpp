@@ -60,7 +60,9 @@ void LoadUICtrl::StartLoad() {
     m_IsUpdate = true;
 }
 
-void LoadUICtrl::DoLoadFinish() { onFinish.Invoke(); }
+void LoadUICtrl::DoLoadFinish() {
+    onFinish.Invoke();
+}
 
 void LoadUICtrl::Update() {
     if (!m_IsUpdate) {
@@ -90,6 +92,9 @@ void LoadUICtrl::ShowProgress(float value) {
         held = slider->Value();
     }
     if (engine::Text* text = m_ProgressText.Get()) {
-        text->SetText("Loading:" + std::to_string(static_cast<int>(std::ceil(static_cast<double>(held) * 100 - percentTolerance))) + "%");
+        text->SetText(
+            "Loading:" +
+            std::to_string(static_cast<int>(std::ceil(static_cast<double>(held) * 100 - percentTolerance))) +
+            "%");
     }
 }

@@ -1,3 +1,5 @@
 #include "lobby/VideoPokerDating.h"
 
-void VideoPokerDating::LoadingFinish() { onFishLoading.Raise(); }
+void VideoPokerDating::LoadingFinish() {
+    onFishLoading.Raise();
+}

@@ -33,12 +33,12 @@ void WelcomeUICtrl::Show(engine::Callback<bool> callback) {
         callback.Invoke(true);
         return;
     }
-    UIManager::instance().OpenUI(UIType::WelcomeUI,
-                                 UIManager::OpenCallback::Closure(nullptr, [callback](engine::Object* screen) {
-                                     if (auto* gate = screen->GetComponent<WelcomeUICtrl>()) {
-                                         gate->_onfinish = callback;
-                                     }
-                                 }));
+    UIManager::instance().OpenUI(
+        UIType::WelcomeUI, UIManager::OpenCallback::Closure(nullptr, [callback](engine::Object* screen) {
+            if (auto* gate = screen->GetComponent<WelcomeUICtrl>()) {
+                gate->_onfinish = callback;
+            }
+        }));
 }
 
 void WelcomeUICtrl::Awake() {
@@ -64,9 +64,13 @@ void WelcomeUICtrl::FinishAccept() {
     UIManager::instance().Close(UIType::WelcomeUI, true, false);
 }
 
-void WelcomeUICtrl::OnClickTerms() { AppLinks::OpenURL(AppConst::TermHttpUr()); }
+void WelcomeUICtrl::OnClickTerms() {
+    AppLinks::OpenURL(AppConst::TermHttpUr());
+}
 
-void WelcomeUICtrl::OnClickPrivacy() { AppLinks::OpenURL(AppConst::policyHttpUrl()); }
+void WelcomeUICtrl::OnClickPrivacy() {
+    AppLinks::OpenURL(AppConst::policyHttpUrl());
+}
 
 void WelcomeUICtrl::OnCloseUI() {
     engine::Engine& engine = engine::Engine::Current();

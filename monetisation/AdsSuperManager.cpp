@@ -36,7 +36,9 @@ void AdsSuperManager::Init() {
     spdlog::info("Adverts: the house network has no interstitial to load yet");
 }
 
-bool AdsSuperManager::canShowAds() const { return !PrefsKeys::PlayerBuyRemoveAd.Get() && interstitialLoaded; }
+bool AdsSuperManager::canShowAds() const {
+    return !PrefsKeys::PlayerBuyRemoveAd.Get() && interstitialLoaded;
+}
 
 void AdsSuperManager::ShowInterAd(engine::Callback<> onWillShow, engine::Callback<> onEndShow) {
     onWillShow.Invoke();

@@ -33,7 +33,8 @@ GameHost::OpenResult GameHost::Open(Options options) {
     engine->AddSystem<EventSystem>(*engine);
     engine->AddSystem<TweenSystem>(engine->GetClock());
     engine->AddSystem<AnimationSystem>(engine->GetClock());
-    engine->AddSystem<AudioSystem>(options.audio ? std::move(options.audio) : std::make_unique<SilentAudioBackend>());
+    engine->AddSystem<AudioSystem>(options.audio ? std::move(options.audio)
+                                                 : std::make_unique<SilentAudioBackend>());
     // Before the scene loads: canvas scalers read the screen size when they are enabled.
     engine->AddSystem<RenderSystem>(*engine, std::move(options.renderer));
     return {OpenStatus::Opened, std::unique_ptr<GameHost>(new GameHost(std::move(engine)))};

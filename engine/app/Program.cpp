@@ -7,9 +7,9 @@
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/input/InputSystem.h"
-#include "engine/script/ScriptRunner.h"
 #include "engine/os/DataFolder.h"
 #include "engine/random/Random.h"
+#include "engine/script/ScriptRunner.h"
 
 #include <filesystem>
 #include <iostream>
@@ -83,7 +83,8 @@ void RunWindow(Engine& engine, SdlBackend& backend, const ProgramOptions& option
 int Play(Engine& engine, SdlBackend* backend, const ProgramOptions& options) {
     int status = 0;
     if (!options.script.empty()) {
-        ScriptRunner runner(engine, [&engine](const std::filesystem::path& file) { return SaveScreenshot(engine, file); });
+        ScriptRunner runner(
+            engine, [&engine](const std::filesystem::path& file) { return SaveScreenshot(engine, file); });
         status = runner.RunFile(options.script);
     } else if (backend != nullptr) {
         RunWindow(engine, *backend, options);
@@ -118,8 +119,8 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     }
     GameHost::Options hostOptions;
     hostOptions.dataFolder = dataFolder->Path();
-    hostOptions.resourceDir =
-        options.resourceDir.empty() ? DefaultResourceDir(argv[0]) : std::filesystem::path(options.resourceDir);
+    hostOptions.resourceDir = options.resourceDir.empty() ? DefaultResourceDir(argv[0])
+                                                          : std::filesystem::path(options.resourceDir);
     hostOptions.version = ORVANTA_VERSION;
     std::unique_ptr<SdlBackend> backend;
     if (!options.headless) {
@@ -133,7 +134,8 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     }
     auto opened = GameHost::Open(std::move(hostOptions));
     if (opened.status == GameHost::OpenStatus::Locked) {
-        spdlog::error("Another copy of Orvanta is already using {}; close it first", dataFolder->Path().string());
+        spdlog::error("Another copy of Orvanta is already using {}; close it first",
+                      dataFolder->Path().string());
         return 2;
     }
     if (!opened.host) {

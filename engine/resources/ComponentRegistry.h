@@ -30,9 +30,10 @@ public:
         Base::DescribeFields(base);
         for (auto& entry : base.setters) {
             auto setter = entry.second;
-            setters.emplace(entry.first, [setter](T& target, const JsonValue& value, TemplateContext& context) {
-                setter(static_cast<Base&>(target), value, context);
-            });
+            setters.emplace(entry.first,
+                            [setter](T& target, const JsonValue& value, TemplateContext& context) {
+                                setter(static_cast<Base&>(target), value, context);
+                            });
         }
         return *this;
     }
@@ -70,9 +71,10 @@ public:
             T::DescribeFields(list);
             for (auto& entry : list.setters) {
                 auto setter = entry.second;
-                info.fields.emplace(entry.first, [setter](Component& c, const JsonValue& v, TemplateContext& ctx) {
-                    setter(static_cast<T&>(c), v, ctx);
-                });
+                info.fields.emplace(entry.first,
+                                    [setter](Component& c, const JsonValue& v, TemplateContext& ctx) {
+                                        setter(static_cast<T&>(c), v, ctx);
+                                    });
             }
         }
         types.insert_or_assign(std::move(name), std::move(info));

@@ -136,8 +136,9 @@ void TemplateBuilder::AddComponents(const JsonValue& node, Object& object, Templ
         return;
     }
     for (const JsonValue& entry : node["components"]) {
-        const std::string type =
-            entry.is_object() && entry.contains("type") && entry["type"].is_string() ? entry["type"].get<std::string>() : "";
+        const std::string type = entry.is_object() && entry.contains("type") && entry["type"].is_string()
+                                     ? entry["type"].get<std::string>()
+                                     : "";
         const auto* info = registry.Find(type);
         if (info == nullptr) {
             context.Error("unknown component type \"" + type + "\" on " + object.Name());

@@ -92,7 +92,8 @@ TEST_F(UIManagerTest, KeysIgnoreLetterCase) {
 
 TEST_F(UIManagerTest, MissingTemplateOpensNothingAndNeverCallsBack) {
     bool called = false;
-    manager().OpenUI(UIType::ShopPanel, UIManager::OpenCallback::Closure(nullptr, [&](Object*) { called = true; }));
+    manager().OpenUI(UIType::ShopPanel,
+                     UIManager::OpenCallback::Closure(nullptr, [&](Object*) { called = true; }));
     manager().OpenUI(nullptr);
     manager().Close(UIType::ShopPanel);
     EXPECT_FALSE(called);
