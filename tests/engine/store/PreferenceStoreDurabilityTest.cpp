@@ -53,6 +53,7 @@ TEST(PreferenceStoreDurability, WriterKilledAtAnyMomentLeavesExactlyOneCompleteF
         SCOPED_TRACE("kill " + std::to_string(kill));
         const pid_t writer = StartStoreChild(StoreChildRole::Writer, folder.path);
         ASSERT_GT(writer, 0);
+        ASSERT_TRUE(WaitForWriterToCommit(folder.path));
         std::this_thread::sleep_for(std::chrono::microseconds(moments.Range(0, 120'000)));
         ::kill(writer, SIGKILL);
         const int status = WaitForStoreChild(writer);

@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include <chrono>
+#include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -39,15 +42,23 @@ std::string TextValue(int frame, int index) {
     return "frame " + std::to_string(frame) + std::string(static_cast<std::size_t>(index * 7), '.');
 }
 
+// The writer leaves this file once it has committed a frame.
+constexpr const char* writerReadyFile = "writer-committed";
+
 [[noreturn]] void RunWriter(const std::filesystem::path& folder) {
     auto opened = PreferenceStore::Open(folder);
     if (opened.status != PreferenceStoreStatus::Opened) {
         _exit(2);
     }
+    bool announced = false;
     for (int frame = opened.store->GetInt(frameKey) + 1;; ++frame) {
         WriteFrame(*opened.store, frame);
         if (!opened.store->CommitFrame()) {
             _exit(3);
+        }
+        if (!announced) {
+            std::ofstream(folder / writerReadyFile).put('1');
+            announced = true;
         }
     }
 }
@@ -97,6 +108,18 @@ pid_t StartStoreChild(StoreChildRole role, const std::filesystem::path& folder) 
         return -1;
     }
     return child;
+}
+
+bool WaitForWriterToCommit(const std::filesystem::path& folder) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(folder / writerReadyFile)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::filesystem::remove(folder / writerReadyFile);
+    return true;
 }
 
 int WaitForStoreChild(pid_t child) {

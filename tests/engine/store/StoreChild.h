@@ -15,6 +15,9 @@ namespace engine::testing {
 enum class StoreChildRole { Writer, Probe };
 
 pid_t StartStoreChild(StoreChildRole role, const std::filesystem::path& folder);
+// Waits until a writer has committed its first frame, so a kill lands among its commits
+// however slowly the child starts (a sanitizer build starts slowly). False on a time-out.
+bool WaitForWriterToCommit(const std::filesystem::path& folder);
 // Waits for the child; the raw waitpid status.
 int WaitForStoreChild(pid_t child);
 // Starts a probe and returns what its open reported.
