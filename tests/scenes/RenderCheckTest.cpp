@@ -24,8 +24,13 @@ int RunGame(const std::string& arguments, const std::filesystem::path& data) {
 
 struct Picture {
     SDL_Surface* surface = nullptr;
-    explicit Picture(const std::filesystem::path& file)
-        : surface(SDL_ConvertSurfaceFormat(IMG_Load(file.c_str()), SDL_PIXELFORMAT_RGBA32, 0)) {}
+    explicit Picture(const std::filesystem::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (loaded != nullptr) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
     ~Picture() { SDL_FreeSurface(surface); }
