@@ -1,11 +1,8 @@
 #include "app/AnimButton.h"
 #include "engine/core/Scene.h"
-#include "engine/events/EventSystem.h"
-#include "engine/input/InputSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "support/TestEngine.h"
+#include "support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +13,6 @@ using engine::Color;
 using engine::Object;
 using engine::PointerEventData;
 using engine::Vector2;
-using engine::testing::TestEngine;
 using BtnType = AnimButton::AaimBtnType;
 
 namespace {
@@ -33,19 +29,10 @@ PointerEventData Pointer(int button = 0) {
 
 // A canvas in screen pixels with one button (an image of 100 x 50 centred on `onButton`) that
 // has a child image and a child text, driven through the input and event systems.
-class Bench {
+class Bench : public engine::testing::UiFixture {
 public:
     Bench() {
-        Object* canvas = engine.scene().CreateObject("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        engine::RectTransform& canvasRect = canvas->EnsureRect();
-        canvasRect.anchorMin = canvasRect.anchorMax = canvasRect.pivot = {0, 0};
-        canvasRect.sizeDelta = {1334, 750};
-        Object* object = engine.scene().CreateObject("Deal", canvas);
-        engine::RectTransform& rect = object->EnsureRect();
-        rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.sizeDelta = {100, 50};
-        rect.anchoredPosition = onButton;
+        Object* object = Box("Deal", onButton, {100, 50}, nullptr, false);
         ownImage = object->AddComponent<engine::Image>();
         childImage = engine.scene().CreateObject("Icon", object)->AddComponent<engine::Image>();
         childImage->raycastTarget = false;
@@ -56,24 +43,8 @@ public:
         Frame();
     }
 
-    void Frame() { engine->Step(1.0 / 60.0); }
-    void Press(Vector2 at, int which = 0) {
-        input.OnPointerDown(which, at);
-        Frame();
-    }
-    void Release(Vector2 at, int which = 0) {
-        input.OnPointerUp(which, at);
-        Frame();
-    }
-    void Move(Vector2 to) {
-        input.OnPointerMove(to);
-        Frame();
-    }
     float Scale() const { return button->Owner().LocalScale().x; }
 
-    TestEngine engine;
-    engine::InputSystem& input = engine->AddSystem<engine::InputSystem>(*engine);
-    engine::EventSystem& events = engine->AddSystem<engine::EventSystem>(*engine);
     AnimButton* button = nullptr;
     engine::Image* ownImage = nullptr;
     engine::Image* childImage = nullptr;

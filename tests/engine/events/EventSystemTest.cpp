@@ -1,5 +1,5 @@
 #include "engine/events/EventSystem.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/script/SceneDriver.h"
-#include "../events/UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/app/Engine.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/resources/TemplateBuilder.h"

@@ -1,5 +1,5 @@
 #include "engine/script/ScriptRunner.h"
-#include "../events/UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/ui/Button.h"
 
 #include <fstream>

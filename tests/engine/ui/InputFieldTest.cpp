@@ -1,5 +1,5 @@
 #include "engine/ui/InputField.h"
-#include "../events/UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>

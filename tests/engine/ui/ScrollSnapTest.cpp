@@ -1,5 +1,5 @@
 #include "engine/ui/ScrollSnap.h"
-#include "../events/UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>

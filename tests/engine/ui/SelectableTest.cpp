@@ -1,5 +1,5 @@
 #include "engine/ui/Selectable.h"
-#include "../events/UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>

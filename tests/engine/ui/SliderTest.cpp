@@ -1,5 +1,5 @@
 #include "engine/ui/Slider.h"
-#include "../events/UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

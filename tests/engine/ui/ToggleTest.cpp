@@ -1,5 +1,5 @@
 #include "engine/ui/Toggle.h"
-#include "../events/UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/ui/ToggleGroup.h"
 
 #include <gtest/gtest.h>
