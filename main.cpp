@@ -1,5 +1,5 @@
-#include "app/RegisterGameComponents.h"
-#include "engine/app/Program.h"
+#include "app/startup/RegisterGameComponents.h"
+#include "engine/host/Program.h"
 
 int main(int argc, char** argv) {
     engine::ProgramHooks hooks;

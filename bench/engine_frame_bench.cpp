@@ -1,5 +1,5 @@
 // One frame of the engine over many objects with per-frame components.
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 
 #include <benchmark/benchmark.h>
 

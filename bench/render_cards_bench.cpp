@@ -4,8 +4,8 @@
 // software implementation, which the label names). Run with SDL_VIDEODRIVER=offscreen where
 // there is no display. Cards come from <build>/resources/Sprite/Cards when the generators have
 // run, else plain 150 x 210 pictures are made in a temporary folder.
-#include "engine/app/Engine.h"
 #include "engine/backend/Screenshot.h"
+#include "engine/host/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"

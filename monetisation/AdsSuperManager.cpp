@@ -1,8 +1,8 @@
 #include "monetisation/AdsSuperManager.h"
 
-#include "app/PrefsKeys.h"
-#include "app/UIManager.h"
-#include "engine/app/Engine.h"
+#include "app/data/PrefsKeys.h"
+#include "app/screens/UIManager.h"
+#include "engine/host/Engine.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SingleObject.h"
+#include "app/util/SingleObject.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "tutorials/GuideManager.h"
 
-#include "app/AppConst.h"
-#include "app/PrefsKeys.h"
+#include "app/data/PrefsKeys.h"
+#include "app/startup/AppConst.h"
 
 bool GuideManager::CheckCanGuide(GamePalyType gamePalyType, int /*index*/) const {
     if (AppConst::TestGuide && gamePalyType != GamePalyType::VideoPokers) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GamePalyType.h"
-#include "app/SingleObject.h"
+#include "app/screens/GamePalyType.h"
+#include "app/util/SingleObject.h"
 
 // The tutorial manager: decides whether a game family's tutorial may still run.
 class GuideManager final : public SingleObject<GuideManager> {

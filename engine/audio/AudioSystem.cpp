@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/app/Engine.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/host/Engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/app/EngineSystem.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/Sound.h"
+#include "engine/host/EngineSystem.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "engine/clip/AnimationSystem.h"
 
-#include "engine/app/Engine.h"
 #include "engine/clip/Animation.h"
+#include "engine/host/Engine.h"
 #include "engine/time/Clock.h"
 
 #include <algorithm>

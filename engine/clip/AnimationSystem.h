@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/host/EngineSystem.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "engine/events/EventSystem.h"
 
-#include "engine/app/Engine.h"
 #include "engine/events/EventDispatch.h"
+#include "engine/host/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"

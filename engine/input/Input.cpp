@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {

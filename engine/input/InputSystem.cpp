@@ -1,6 +1,6 @@
 #include "engine/input/InputSystem.h"
 
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/EngineSystem.h"
+#include "engine/host/EngineSystem.h"
 #include "engine/input/IInputSink.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"

@@ -1,6 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DrawOrder.h"

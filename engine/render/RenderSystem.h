@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/EngineSystem.h"
+#include "engine/host/EngineSystem.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/DrawList.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Screen.h"
 
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/script/SceneDriver.h"
 
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/ISpriteSource.h"
 #include "engine/ui/ITextSource.h"

@@ -1,6 +1,6 @@
 #include "engine/script/ScriptRunner.h"
 
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/script/ScriptParser.h"
 
 #include <fstream>

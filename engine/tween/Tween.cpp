@@ -1,7 +1,7 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/host/Engine.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

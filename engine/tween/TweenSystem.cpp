@@ -1,6 +1,6 @@
 #include "engine/tween/TweenSystem.h"
 
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/time/Clock.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/EngineSystem.h"
+#include "engine/host/EngineSystem.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenState.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "engine/ui/ScrollSnap.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/host/Engine.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/host/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"

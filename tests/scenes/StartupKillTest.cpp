@@ -1,4 +1,4 @@
-#include "app/PrefsKeys.h"
+#include "app/data/PrefsKeys.h"
 #include "engine/random/Random.h"
 #include "engine/store/PreferenceStore.h"
 #include "support/TestEngine.h"

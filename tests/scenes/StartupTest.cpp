@@ -1,5 +1,5 @@
-#include "app/GameTypeMannager.h"
-#include "app/PrefsKeys.h"
+#include "app/data/PrefsKeys.h"
+#include "app/screens/GameTypeMannager.h"
 #include "support/GameSession.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/RegisterGameComponents.h"
-#include "engine/app/EngineComponents.h"
+#include "app/startup/RegisterGameComponents.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "support/TestEngine.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/RegisterGameComponents.h"
-#include "engine/app/EngineComponents.h"
-#include "engine/app/GameHost.h"
+#include "app/startup/RegisterGameComponents.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/host/EngineComponents.h"
+#include "engine/host/GameHost.h"
 #include "engine/script/SceneDriver.h"
 #include "engine/store/Prefs.h"
 #include "support/TestEngine.h"

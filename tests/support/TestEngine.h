@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,5 @@
 #include "engine/script/SceneDriver.h"
-#include "support/UiFixture.h"
-#include "engine/app/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "support/UiFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,0 @@
-#include "app/MessageBoxType.h"
-
-const GameAsset MessageBoxType::SlotQuit{"messageBox", "Prefabs/Common/MessageBox/MessageBoxSlotQuit"};
-const GameAsset MessageBoxType::BingoTip{"messageBox", "Prefabs/Common/MessageBox/MessageBoxBingoTip"};

@@ -1,0 +1,4 @@
+#include "app/screens/MessageBoxType.h"
+
+const GameAsset MessageBoxType::SlotQuit{"messageBox", "Prefabs/Common/MessageBox/MessageBoxSlotQuit"};
+const GameAsset MessageBoxType::BingoTip{"messageBox", "Prefabs/Common/MessageBox/MessageBoxBingoTip"};

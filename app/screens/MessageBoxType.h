@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/screens/GameAsset.h"
+
+// The templates a message box can be opened with; each is a screen key of its own, so two
+// kinds of box can stand open at once.
+struct MessageBoxType final {
+    static const GameAsset SlotQuit;
+    static const GameAsset BingoTip;
+};

@@ -1,0 +1,155 @@
+#include "engine/host/Program.h"
+
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/backend/Screenshot.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/host/EngineComponents.h"
+#include "engine/host/GameHost.h"
+#include "engine/host/ProgramOptions.h"
+#include "engine/input/InputSystem.h"
+#include "engine/os/DataFolder.h"
+#include "engine/random/Random.h"
+#include "engine/script/ScriptRunner.h"
+
+#include <filesystem>
+#include <iostream>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+#include <thread>
+
+#ifndef ORVANTA_VERSION
+#define ORVANTA_VERSION "0.0.0"
+#endif
+
+namespace engine {
+
+namespace {
+
+// Headless runs and scripted runs step at a fixed 60 frames a second of game time.
+constexpr double headlessFrameTime = 1.0 / 60.0;
+
+std::filesystem::path DefaultResourceDir(const char* argv0) {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto base = error ? std::filesystem::absolute(argv0).parent_path() : self.parent_path();
+    return base / "resources";
+}
+
+void SetUpLog(const ProgramOptions& options, const std::filesystem::path& dataFolder) {
+    std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
+    try {
+        sinks.push_back(
+            std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataFolder / "orvanta.log").string()));
+    } catch (const spdlog::spdlog_ex& e) {
+        std::cerr << "The log file could not be opened: " << e.what() << '\n';
+    }
+    auto logger = std::make_shared<spdlog::logger>("orvanta", sinks.begin(), sinks.end());
+    spdlog::set_default_logger(logger);
+    spdlog::set_level(spdlog::level::from_str(options.logLevel == "warning" ? "warn" : options.logLevel));
+    spdlog::flush_on(spdlog::level::warn);
+}
+
+void RunHeadless(Engine& engine, const ProgramOptions& options) {
+    if (options.frames) {
+        engine.StepFrames(*options.frames, headlessFrameTime);
+    } else if (options.seconds) {
+        engine.StepSeconds(*options.seconds, headlessFrameTime);
+    } else {
+        // Unbounded, it keeps to real time rather than spin a core.
+        while (!engine.QuitRequested()) {
+            engine.Step(headlessFrameTime);
+            std::this_thread::sleep_for(std::chrono::duration<double>(headlessFrameTime));
+        }
+    }
+}
+
+void RunWindow(Engine& engine, SdlBackend& backend, const ProgramOptions& options) {
+    auto& input = *engine.GetSystem<InputSystem>();
+    const std::uint64_t endFrame = options.frames ? static_cast<std::uint64_t>(*options.frames) : 0;
+    while (!engine.QuitRequested()) {
+        if (!backend.PumpEvents(input)) {
+            engine.RequestQuit();
+        }
+        engine.Step(backend.NextFrameDelta());
+        if ((options.frames && engine.GetClock().FrameCount() >= endFrame) ||
+            (options.seconds && engine.GetClock().Time() >= *options.seconds)) {
+            break;
+        }
+    }
+}
+
+// Runs the script, or the loop, then takes the screenshot; the program's exit status.
+int Play(Engine& engine, SdlBackend* backend, const ProgramOptions& options) {
+    int status = 0;
+    if (!options.script.empty()) {
+        ScriptRunner runner(
+            engine, [&engine](const std::filesystem::path& file) { return SaveScreenshot(engine, file); });
+        status = runner.RunFile(options.script);
+    } else if (backend != nullptr) {
+        RunWindow(engine, *backend, options);
+    } else {
+        RunHeadless(engine, options);
+    }
+    if (!options.screenshot.empty() && !SaveScreenshot(engine, options.screenshot)) {
+        status = 1;
+    }
+    return status;
+}
+
+} // namespace
+
+int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
+    ProgramOptions options;
+    if (const auto status = options.Parse(argc, argv)) {
+        return *status;
+    }
+    const auto dataFolder = DataFolder::Open(DataFolder::ChooseFromEnvironment(options.dataDir));
+    if (!dataFolder) {
+        std::cerr << "No data folder could be made; pass one with --data-dir\n";
+        return 1;
+    }
+    SetUpLog(options, dataFolder->Path());
+    if (options.seed) {
+        Random::Default().Seed(*options.seed);
+    }
+    RegisterEngineComponents();
+    if (hooks.registerTypes) {
+        hooks.registerTypes();
+    }
+    GameHost::Options hostOptions;
+    hostOptions.dataFolder = dataFolder->Path();
+    hostOptions.resourceDir = options.resourceDir.empty() ? DefaultResourceDir(argv[0])
+                                                          : std::filesystem::path(options.resourceDir);
+    hostOptions.version = ORVANTA_VERSION;
+    std::unique_ptr<SdlBackend> backend;
+    if (!options.headless) {
+        backend = std::make_unique<SdlBackend>();
+        hostOptions.renderer = backend->Ready() ? backend->OpenWindow({}) : nullptr;
+        if (!hostOptions.renderer) {
+            spdlog::error("No window could be opened; run with --headless where there is no display");
+            return 1;
+        }
+        hostOptions.audio = MixerAudioBackend::OpenOrSilent();
+    }
+    auto opened = GameHost::Open(std::move(hostOptions));
+    if (opened.status == GameHost::OpenStatus::Locked) {
+        spdlog::error("Another copy of Orvanta is already using {}; close it first",
+                      dataFolder->Path().string());
+        return 2;
+    }
+    if (!opened.host) {
+        spdlog::error("The saved game in {} could not be opened", dataFolder->Path().string());
+        return 1;
+    }
+    Engine& engine = opened.host->GetEngine();
+    if (hooks.configure) {
+        hooks.configure(engine);
+    }
+    if (!opened.host->LoadScene(options.scene)) {
+        return 1;
+    }
+    return Play(engine, backend.get(), options);
+}
+
+} // namespace engine
