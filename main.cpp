@@ -1,8 +1,6 @@
-#include "app/startup/RegisterGameComponents.h"
+#include "app/startup/GameSetup.h"
 #include "engine/host/Program.h"
 
 int main(int argc, char** argv) {
-    engine::ProgramHooks hooks;
-    hooks.registerTypes = RegisterGameComponents;
-    return engine::RunProgram(argc, argv, hooks);
+    return engine::RunProgram(argc, argv, GameProgramHooks());
 }

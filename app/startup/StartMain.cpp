@@ -9,7 +9,6 @@
 #include "app/startup/AppSettings.h"
 #include "engine/host/Engine.h"
 #include "engine/store/Prefs.h"
-#include "lobby/PlayerLeveUpUICtrl.h"
 #include "lobby/VideoPokerDating.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/SDKManager.h"
@@ -25,8 +24,6 @@ constexpr float loadingSeconds = 1.0f;
 } // namespace
 
 void StartMain::Awake() {
-    // The level check in the player data opens the lobby's popup through this seam.
-    PlayerGlobalData::showPlayerLevelUpUI = &PlayerLeveUpUICtrl::ShowPlayerLevelUpUI;
     const AppSettings& settings = AppSettings::Current();
     ClearData = settings.ClearData;
     testGuide = settings.testGuide;

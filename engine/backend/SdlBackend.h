@@ -12,7 +12,7 @@
 namespace engine {
 
 struct WindowSettings {
-    std::string title = "Orvanta";
+    std::string title;
     int width = 1334;
     int height = 750;
     bool vsync = true;

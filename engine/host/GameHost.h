@@ -19,7 +19,7 @@ public:
     struct Options {
         std::filesystem::path dataFolder;
         std::filesystem::path resourceDir;
-        std::string productName = "Orvanta";
+        std::string productName;
         std::string version = "0.0.0";
         // Tests record links instead of opening them, and may listen to the sounds.
         OsServices::LinkMode links = OsServices::LinkMode::Launch;

@@ -18,10 +18,6 @@
 #include <spdlog/spdlog.h>
 #include <thread>
 
-#ifndef ORVANTA_VERSION
-#define ORVANTA_VERSION "0.0.0"
-#endif
-
 namespace engine {
 
 namespace {
@@ -36,15 +32,16 @@ std::filesystem::path DefaultResourceDir(const char* argv0) {
     return base / "resources";
 }
 
-void SetUpLog(const ProgramOptions& options, const std::filesystem::path& dataFolder) {
+void SetUpLog(const ProgramOptions& options, const std::filesystem::path& dataFolder,
+              const std::string& name) {
     std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
     try {
         sinks.push_back(
-            std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataFolder / "orvanta.log").string()));
+            std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataFolder / (name + ".log")).string()));
     } catch (const spdlog::spdlog_ex& e) {
         std::cerr << "The log file could not be opened: " << e.what() << '\n';
     }
-    auto logger = std::make_shared<spdlog::logger>("orvanta", sinks.begin(), sinks.end());
+    auto logger = std::make_shared<spdlog::logger>(name, sinks.begin(), sinks.end());
     spdlog::set_default_logger(logger);
     spdlog::set_level(spdlog::level::from_str(options.logLevel == "warning" ? "warn" : options.logLevel));
     spdlog::flush_on(spdlog::level::warn);
@@ -101,31 +98,33 @@ int Play(Engine& engine, SdlBackend* backend, const ProgramOptions& options) {
 
 int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     ProgramOptions options;
-    if (const auto status = options.Parse(argc, argv)) {
+    if (const auto status = options.Parse(argc, argv, hooks.description)) {
         return *status;
     }
-    const auto dataFolder = DataFolder::Open(DataFolder::ChooseFromEnvironment(options.dataDir));
+    const auto dataFolder =
+        DataFolder::Open(DataFolder::ChooseFromEnvironment(options.dataDir, hooks.folderName));
     if (!dataFolder) {
         std::cerr << "No data folder could be made; pass one with --data-dir\n";
         return 1;
     }
-    SetUpLog(options, dataFolder->Path());
+    SetUpLog(options, dataFolder->Path(), hooks.folderName);
     if (options.seed) {
         Random::Default().Seed(*options.seed);
     }
     RegisterEngineComponents();
-    if (hooks.registerTypes) {
-        hooks.registerTypes();
+    if (hooks.setUp) {
+        hooks.setUp();
     }
     GameHost::Options hostOptions;
     hostOptions.dataFolder = dataFolder->Path();
     hostOptions.resourceDir = options.resourceDir.empty() ? DefaultResourceDir(argv[0])
                                                           : std::filesystem::path(options.resourceDir);
-    hostOptions.version = ORVANTA_VERSION;
+    hostOptions.productName = hooks.productName;
+    hostOptions.version = hooks.version;
     std::unique_ptr<SdlBackend> backend;
     if (!options.headless) {
         backend = std::make_unique<SdlBackend>();
-        hostOptions.renderer = backend->Ready() ? backend->OpenWindow({}) : nullptr;
+        hostOptions.renderer = backend->Ready() ? backend->OpenWindow({.title = hooks.productName}) : nullptr;
         if (!hostOptions.renderer) {
             spdlog::error("No window could be opened; run with --headless where there is no display");
             return 1;
@@ -134,7 +133,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     }
     auto opened = GameHost::Open(std::move(hostOptions));
     if (opened.status == GameHost::OpenStatus::Locked) {
-        spdlog::error("Another copy of Orvanta is already using {}; close it first",
+        spdlog::error("Another copy of {} is already using {}; close it first", hooks.productName,
                       dataFolder->Path().string());
         return 2;
     }

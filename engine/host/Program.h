@@ -1,18 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace engine {
 
 class Engine;
 
-// What the game adds to the engine: its component types, systems and start-up.
+// What the game adds to the engine: its names, its component types and seams, its systems.
 struct ProgramHooks {
-    std::function<void()> registerTypes;
+    std::string productName; // the window's title and the messages' name of the game
+    std::string description; // heads the command line's help
+    std::string folderName;  // of the data folder, and the log file's base name
+    std::string version;
+    std::function<void()> setUp;
     std::function<void(Engine&)> configure;
 };
 
-// Runs the orvanta program: parses the command line, opens the data folder and the log,
+// Runs the game's program: parses the command line, opens the data folder and the log,
 // loads the scene template and runs the frame loop. Returns the exit status.
 int RunProgram(int argc, char** argv, const ProgramHooks& hooks);
 

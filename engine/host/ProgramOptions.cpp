@@ -4,8 +4,8 @@
 
 namespace engine {
 
-std::optional<int> ProgramOptions::Parse(int argc, char** argv) {
-    CLI::App cli{"Orvanta: video poker and bingo"};
+std::optional<int> ProgramOptions::Parse(int argc, char** argv, const std::string& description) {
+    CLI::App cli{description};
     cli.add_option("--data-dir", dataDir, "Folder of the saved game and the log");
     cli.add_option("--resources", resourceDir,
                    "Folder of the game's resources (default: beside the program)");

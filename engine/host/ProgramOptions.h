@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// The command line of the orvanta program.
+// The command line of the game's program.
 struct ProgramOptions final {
     std::string dataDir;
     std::string resourceDir;
@@ -19,8 +19,9 @@ struct ProgramOptions final {
     std::string script;
     std::string scene = "Scenes/Main";
 
-    // Parses argv; on --help or an error returns the exit status to stop with.
-    std::optional<int> Parse(int argc, char** argv);
+    // Parses argv; on --help or an error returns the exit status to stop with. The description
+    // heads the help text.
+    std::optional<int> Parse(int argc, char** argv, const std::string& description);
 };
 
 } // namespace engine

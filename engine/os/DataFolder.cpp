@@ -17,7 +17,7 @@ std::string_view EnvironmentValue(const char* name) {
 } // namespace
 
 std::filesystem::path DataFolder::Choose(std::string_view overridePath, std::string_view xdgDataHome,
-                                         std::string_view home) {
+                                         std::string_view home, std::string_view folderName) {
     if (!overridePath.empty()) {
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(overridePath, error);
@@ -25,16 +25,17 @@ std::filesystem::path DataFolder::Choose(std::string_view overridePath, std::str
     }
     // The base directory rules ignore a relative XDG_DATA_HOME, as they do an empty one.
     if (const std::filesystem::path xdg(xdgDataHome); xdg.is_absolute()) {
-        return xdg / AppFolderName;
+        return xdg / folderName;
     }
     if (home.empty()) {
         return {};
     }
-    return std::filesystem::path(home) / ".local" / "share" / AppFolderName;
+    return std::filesystem::path(home) / ".local" / "share" / folderName;
 }
 
-std::filesystem::path DataFolder::ChooseFromEnvironment(std::string_view overridePath) {
-    return Choose(overridePath, EnvironmentValue("XDG_DATA_HOME"), EnvironmentValue("HOME"));
+std::filesystem::path DataFolder::ChooseFromEnvironment(std::string_view overridePath,
+                                                        std::string_view folderName) {
+    return Choose(overridePath, EnvironmentValue("XDG_DATA_HOME"), EnvironmentValue("HOME"), folderName);
 }
 
 std::optional<DataFolder> DataFolder::Open(const std::filesystem::path& path) {

@@ -3,7 +3,7 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
-#include "app/startup/RegisterGameComponents.h"
+#include "app/startup/GameSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/clip/AnimationSystem.h"
@@ -47,9 +47,8 @@ protected:
         engine::RegisterEngineComponents();
         engine::RegisterRenderComponents();
         engine::RegisterInputComponents();
-        RegisterGameComponents();
+        SetUpGame();
         Boot(ORVANTA_RESOURCE_DIR);
-        Data::showPlayerLevelUpUI = &PlayerLeveUpUICtrl::ShowPlayerLevelUpUI;
         PlayerLeveUpUICtrl::lerpAddGemsOnTopBar =
             engine::Callback<int>::Closure(nullptr, [this](int gems) { topBarGems.push_back(gems); });
     }

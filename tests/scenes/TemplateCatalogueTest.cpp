@@ -1,4 +1,4 @@
-#include "app/startup/RegisterGameComponents.h"
+#include "app/startup/GameSetup.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "support/TestEngine.h"
@@ -13,7 +13,7 @@ class TemplateCatalogue : public ::testing::Test {
 protected:
     TemplateCatalogue() : engine(ORVANTA_RESOURCE_DIR) {
         engine::RegisterEngineComponents();
-        RegisterGameComponents();
+        SetUpGame();
         canvas = engine.scene().CreateObject("Canvas");
         canvas->EnsureRect().sizeDelta = {1334, 750};
         engine.scene().CreateObject("UIRoot", canvas)->EnsureRect();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup/RegisterGameComponents.h"
+#include "app/startup/GameSetup.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/GameHost.h"
@@ -20,7 +20,7 @@ public:
     explicit GameSession(const std::filesystem::path& dataFolder,
                          const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR) {
         RegisterEngineComponents();
-        RegisterGameComponents();
+        SetUpGame();
         GameHost::Options options;
         options.dataFolder = dataFolder;
         options.resourceDir = resources;

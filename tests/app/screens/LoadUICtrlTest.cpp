@@ -1,5 +1,5 @@
 #include "app/screens/LoadUICtrl.h"
-#include "app/startup/RegisterGameComponents.h"
+#include "app/startup/GameSetup.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -17,7 +17,7 @@ class LoadingBar {
 public:
     LoadingBar() : engine(ORVANTA_RESOURCE_DIR) {
         engine::RegisterEngineComponents();
-        RegisterGameComponents();
+        SetUpGame();
         screen = engine->Instantiate("Prefabs/Common/LoadingUI");
         bar = screen->GetComponent<LoadUICtrl>();
     }

@@ -2,7 +2,7 @@
 
 #include "app/screens/MessageBoxType.h"
 #include "app/screens/UIType.h"
-#include "app/startup/RegisterGameComponents.h"
+#include "app/startup/GameSetup.h"
 #include "engine/clip/AnimationSystem.h"
 #include "engine/core/Object.h"
 #include "engine/events/EventSystem.h"
@@ -39,7 +39,7 @@ protected:
         engine::RegisterEngineComponents();
         engine::RegisterRenderComponents();
         engine::RegisterInputComponents();
-        RegisterGameComponents();
+        SetUpGame();
         engine->AddSystem<engine::InputSystem>(*engine);
         engine->AddSystem<engine::EventSystem>(*engine);
         engine->AddSystem<engine::TweenSystem>(engine->GetClock());

@@ -26,7 +26,7 @@ TEST(DataFolder, ChoosesTheOverrideThenXdgDataHomeThenHome) {
         {"", "", "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DataFolder::Choose(c.overridePath, c.xdgDataHome, c.home), c.expected)
+        EXPECT_EQ(DataFolder::Choose(c.overridePath, c.xdgDataHome, c.home, "orvanta"), c.expected)
             << "override \"" << c.overridePath << "\", XDG_DATA_HOME \"" << c.xdgDataHome << "\", HOME \""
             << c.home << "\"";
     }
@@ -36,7 +36,7 @@ TEST(DataFolder, ReadsXdgDataHomeFromTheEnvironment) {
     const char* saved = std::getenv("XDG_DATA_HOME");
     const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
     setenv("XDG_DATA_HOME", "/somewhere/data", 1);
-    EXPECT_EQ(DataFolder::ChooseFromEnvironment(""), "/somewhere/data/orvanta");
+    EXPECT_EQ(DataFolder::ChooseFromEnvironment("", "orvanta"), "/somewhere/data/orvanta");
     if (previous) {
         setenv("XDG_DATA_HOME", previous->c_str(), 1);
     } else {

@@ -1,4 +1,4 @@
-#include "app/effects/RegisterAppEffectComponents.h"
+#include "app/RegisterAppComponents.h"
 #include "app/effects/ChangeChildColor.h"
 #include "app/effects/ColorAnimation.h"
 #include "app/effects/UIAnimation.h"
@@ -14,8 +14,8 @@ using engine::testing::TestEngine;
 
 namespace {
 
-TEST(RegisterAppEffectComponents, TemplatesCarryTheEffectsWithTheirFields) {
-    RegisterAppEffectComponents();
+TEST(RegisterAppComponents, TemplatesCarryTheEffectsWithTheirFields) {
+    RegisterAppComponents();
     TestEngine engine;
     const auto source = engine::Template::FromJson(nlohmann::ordered_json::parse(R"({
         "name": "Bar",

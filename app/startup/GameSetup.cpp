@@ -1,0 +1,64 @@
+#include "app/startup/GameSetup.h"
+
+#include "app/RegisterAppComponents.h"
+#include "app/data/PlayerGlobalData.h"
+#include "app/util/ResourceManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/store/Prefs.h"
+#include "lobby/PlayerLeveUpUICtrl.h"
+#include "lobby/RegisterLobbyComponents.h"
+#include "monetisation/RegisterMonetisationComponents.h"
+#include "poker/legacy/VideoPokerManager.h"
+#include "poker/legacy/VideoPukerDataMannager.h"
+
+#ifndef ORVANTA_VERSION
+#define ORVANTA_VERSION "0.0.0"
+#endif
+
+namespace {
+
+// A card picture of the older poker screens, over the engine's sprite.
+class EngineCardSprite final : public PokerSprite {
+public:
+    explicit EngineCardSprite(std::shared_ptr<const engine::Sprite> sprite) : sprite(std::move(sprite)) {}
+    std::string_view GetName() const override { return sprite->name; }
+
+private:
+    std::shared_ptr<const engine::Sprite> sprite;
+};
+
+void ConnectSeams() {
+    // The level check in the player data opens the lobby's popup.
+    PlayerGlobalData::showPlayerLevelUpUI = &PlayerLeveUpUICtrl::ShowPlayerLevelUpUI;
+    // The older poker engine keeps its settings in the store and loads cards as sprites.
+    VideoPukerDataMannager::settingReader = [](std::string_view key, int defaultValue) {
+        return engine::Prefs::GetInt(key, defaultValue);
+    };
+    VideoPukerDataMannager::settingWriter = [](std::string_view key, int value) {
+        engine::Prefs::SetInt(key, value);
+    };
+    VideoPokerManager::assetLoader = [](std::string_view path,
+                                        std::string_view bundle) -> std::shared_ptr<const PokerSprite> {
+        auto sprite = ResourceManager::instance().LoadAsset<engine::Sprite>(bundle, path);
+        return sprite ? std::make_shared<EngineCardSprite>(std::move(sprite)) : nullptr;
+    };
+}
+
+} // namespace
+
+void SetUpGame() {
+    RegisterAppComponents();
+    RegisterLobbyComponents();
+    RegisterMonetisationComponents();
+    ConnectSeams();
+}
+
+engine::ProgramHooks GameProgramHooks() {
+    engine::ProgramHooks hooks;
+    hooks.productName = "Orvanta";
+    hooks.description = "Orvanta: video poker and bingo";
+    hooks.folderName = "orvanta";
+    hooks.version = ORVANTA_VERSION;
+    hooks.setUp = SetUpGame;
+    return hooks;
+}
