@@ -2,7 +2,10 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "monetisation/AdsSuperManager.h"
+#include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
 
 void RegisterMonetisationComponents() {
-    engine::ComponentRegistry::Global().Register<AdsSuperManager>("AdsSuperManager");
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    registry.Register<AdsSuperManager>("AdsSuperManager");
+    registry.Register<BuyCoinAndDiamonShopUICtrl>("BuyCoinAndDiamonShopUICtrl");
 }

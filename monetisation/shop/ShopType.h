@@ -1,0 +1,4 @@
+#pragma once
+
+// The pages of the coin and gem shop.
+enum class ShopType { Coins, Gems };
