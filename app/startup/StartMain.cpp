@@ -10,6 +10,7 @@
 #include "engine/host/Engine.h"
 #include "engine/store/Prefs.h"
 #include "lobby/VideoPokerDating.h"
+#include "lobby/WelcomeUICtrl.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/SDKManager.h"
 #include "tutorials/GuideManager.h"
@@ -60,8 +61,14 @@ engine::Routine StartMain::StartGame() {
         loadingSeconds, [self] { return self && self->LoadWithAdsCheck(); },
         engine::Callback<>::Bind(this, &StartMain::OnLoadinBack));
     if (GetScene().FindComponent<LoadUICtrl>() == nullptr) {
-        spdlog::error("The loading screen did not open; start-up goes on without it");
-        OnLoadinBack();
+        // The terms gate still stands between a first run and the game.
+        spdlog::error(
+            "The loading screen did not open; start-up goes on without it once the terms are accepted");
+        WelcomeUICtrl::Show(engine::Callback<bool>::Closure(this, [self](bool accepted) {
+            if (accepted && self) {
+                self->OnLoadinBack();
+            }
+        }));
     }
     co_await engine::WaitForSeconds(0.5);
     GameTypeMannager::instance().OpenDating(false, {});

@@ -79,17 +79,26 @@ TEST(Startup, WithoutALobbyPageTheLoadingScreenStillCloses) {
     ExpectPasses(game.player().ExpectActive(loadingScreen, false));
 }
 
-TEST(Startup, MissingLoadingScreenDoesNotStallStartUp) {
+TEST(Startup, MissingLoadingScreenStillAsksForTheTermsOnAFirstRun) {
     TempFolder resources;
-    for (const char* file : {"Scenes/Main.prefab", "CommonTools/AdsSuperManager.prefab", "Settings.json"}) {
+    for (const char* file : {"Scenes/Main.prefab", "Prefabs/Common/WelcomeUI.prefab",
+                             "CommonTools/AdsSuperManager.prefab", "Settings.json"}) {
         std::filesystem::create_directories((resources.path / file).parent_path());
         std::filesystem::copy_file(std::filesystem::path(ORVANTA_RESOURCE_DIR) / file, resources.path / file);
     }
     TempFolder data;
     GameSession game(data.path, resources.path);
-    game.player().Wait(2);
+    auto& player = game.player();
+    player.Wait(2);
+    ExpectPasses(player.ExpectActive(termsGate, true));
+    EXPECT_FALSE(PrefsKeys::isAcceptPrivateKey.Get());
     EXPECT_EQ(PrefsKeys::playerPalyBingoTimeTimes.Get(), 1);
     EXPECT_EQ(GameTypeMannager::gamePlayType, GamePalyType::VideoPokers);
+
+    ExpectPasses(player.Click(std::string(termsGate) + "/Content/Accept"));
+    player.Wait(0.6);
+    ExpectPasses(player.ExpectActive(termsGate, false));
+    EXPECT_TRUE(PrefsKeys::isAcceptPrivateKey.Get());
 }
 
 } // namespace
