@@ -56,6 +56,14 @@ std::optional<Ticks> Fraction(std::string_view rest) {
 } // namespace
 
 Moment TimeHelper::Now() {
+    return wallClock ? wallClock() : SystemNow();
+}
+
+void TimeHelper::SetClock(WallClock clock) {
+    wallClock = std::move(clock);
+}
+
+Moment TimeHelper::SystemNow() {
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm parts{};

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,13 @@ public:
     using Moment = std::chrono::local_time<Ticks>;
 
     static constexpr std::string_view FMT = "O";
+    // Reads the wall clock; tests set their own so that days can pass at once.
+    using WallClock = std::function<Moment()>;
 
+    // The local clock's reading, or the clock set with SetClock.
     static Moment Now();
+    // Replaces the wall clock for every caller; an empty clock restores the system's.
+    static void SetClock(WallClock clock);
     // 0001-01-01 00:00:00, the earliest moment a stored text can name.
     static Moment MinValue();
 
@@ -41,4 +47,8 @@ public:
     static std::optional<Moment> ReadTime(TimeHelperType type);
     // Whole days from the stored mark to now; 0 without a mark.
     static int GetDayTime(TimeHelperType type);
+
+private:
+    static Moment SystemNow();
+    static inline WallClock wallClock;
 };

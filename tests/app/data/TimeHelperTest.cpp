@@ -1,6 +1,7 @@
 #include "app/data/TimeHelper.h"
 #include "engine/store/Prefs.h"
 #include "support/ScopedPrefsStore.h"
+#include "support/ScopedWallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,17 @@ TEST(TimeHelper, DateMarksLiveInTheStore) {
     TimeHelper::SaveTime(TimeHelperType::Intall_Self_Time, false);
     EXPECT_TRUE(TimeHelper::ReadTime(TimeHelperType::Intall_Self_Time)) << "stored under the member's name";
     EXPECT_TRUE(Prefs::HasKey("Intall_Self_Time"));
+}
+
+TEST(TimeHelper, DaysPassOnTheClockTestsSet) {
+    ScopedPrefsStore store;
+    ScopedWallClock clock(*TimeHelper::Parse("2024-02-28T23:30:00"));
+    TimeHelper::SaveTime(TimeHelperType::shareDay, true);
+    EXPECT_EQ(TimeHelper::Now(), clock.now);
+    clock.Advance(hours(24) + minutes(29));
+    EXPECT_EQ(TimeHelper::GetDayTime(TimeHelperType::shareDay), 1);
+    clock.Advance(days(1) + minutes(1));
+    EXPECT_EQ(TimeHelper::GetDayTime(TimeHelperType::shareDay), 2) << "across the leap day";
 }
 
 TEST(TimeHelper, AnUnreadableMarkCountsAsAbsent) {
