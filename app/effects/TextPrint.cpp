@@ -1,8 +1,8 @@
 #include "app/effects/TextPrint.h"
 
-#include "app/format/Utf8.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/text/Utf8.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 
@@ -26,14 +26,14 @@ void TextPrint::SetInfo(std::string text, float time, engine::Callback<> callbac
 
 void TextPrint::Start() {
     m_Text = engine::Ref<engine::Text>(Owner().GetComponent<engine::Text>());
-    const std::size_t length = Utf8::Length(m_String);
+    const std::size_t length = engine::Utf8::Length(m_String);
     m_CharCount = static_cast<int>(std::min<std::size_t>(length, std::numeric_limits<int>::max()));
 }
 
 void TextPrint::Update() {
     m_StartTime += static_cast<float>(engine::Time::Delta());
     if (engine::Text* text = m_Text.Get()) {
-        text->text = std::string(Utf8::Prefix(m_String, RevealedLength()));
+        text->text = std::string(engine::Utf8::Prefix(m_String, RevealedLength()));
     }
     if (m_UseTime <= m_StartTime) {
         // Removed before the call, so a reveal started from the callback gets a fresh component.
@@ -51,5 +51,5 @@ std::size_t TextPrint::RevealedLength() const {
     }
     const auto revealed = static_cast<std::size_t>(std::floor(static_cast<double>(m_CharCount) * fraction));
     // A restart with a shorter text keeps the first count; never reveal past the current text.
-    return std::min(revealed, Utf8::Length(m_String));
+    return std::min(revealed, engine::Utf8::Length(m_String));
 }

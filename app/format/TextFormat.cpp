@@ -1,6 +1,6 @@
 #include "app/format/TextFormat.h"
 
-#include "app/format/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -163,8 +163,8 @@ std::string TextFormat::GetShengYuTime(TimeHelper::Ticks total, TimeHelper::Mome
 }
 
 std::string TextFormat::ShortenName(std::string_view name, std::size_t maxLength) {
-    if (Utf8::Length(name) <= maxLength) {
+    if (engine::Utf8::Length(name) <= maxLength) {
         return std::string(name);
     }
-    return std::string(Utf8::Prefix(name, maxLength)) + "...";
+    return std::string(engine::Utf8::Prefix(name, maxLength)) + "...";
 }

@@ -1,17 +1,8 @@
 #include "app/screens/GameAsset.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/resources/ResourceIndex.h"
 
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-} // namespace
-
+// The resource index's own spelling, so a screen key and its template's path agree.
 GameAsset::GameAsset(std::string_view group, std::string_view path)
-    : assetName(Lower(group)), prefabName(Lower(path)) {}
+    : assetName(engine::ResourceIndex::Normalise(group)), prefabName(engine::ResourceIndex::Normalise(path)) {
+}

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// The key of a screen template: a group name and a template path, both kept in lower case.
+// The key of a screen template: a group name and a template path, both spelt as the resource
+// index spells paths (lower case, forward slashes).
 // The screen manager looks screens up by their concatenation.
 struct GameAsset {
     std::string assetName;

@@ -3,20 +3,13 @@
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 
-namespace {
-
-// Frame times are sums of steps; a difference this close to the window counts as on its edge.
-constexpr double edgeTolerance = 1e-9;
-
-} // namespace
-
 void GamePlayPosManager::Update() {
     if (!canUseEscapeBack) {
         return;
     }
     const double now = engine::Time::Now();
     if (engine::Input::GetKeyUp(engine::Key::Back)) {
-        if (m_IsWait && now - m_LastPressEscape < m_DoublePressInterval - edgeTolerance) {
+        if (m_IsWait && now - m_LastPressEscape < m_DoublePressInterval - engine::timeTolerance) {
             m_IsWait = false;
             onDoublePrss.Raise();
             return;
@@ -25,7 +18,7 @@ void GamePlayPosManager::Update() {
         m_LastPressEscape = now;
     }
     // Only strictly after the window: a release on its very edge started a new wait instead.
-    if (m_IsWait && now - m_LastPressEscape > m_DoublePressInterval + edgeTolerance) {
+    if (m_IsWait && now - m_LastPressEscape > m_DoublePressInterval + engine::timeTolerance) {
         m_IsWait = false;
         onAnglePress.Raise();
     }

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Frame times are sums of steps: within this of the end counts as on it, so "more than the
-// wait" holds at the same frame however the steps add up.
-constexpr double boundaryTolerance = 1e-9;
 // The bar's value comes from floats; this keeps 0.3 from showing as 31 %.
 constexpr double percentTolerance = 1e-4;
 
@@ -72,7 +69,7 @@ void LoadUICtrl::Update() {
     const double elapsed = now - m_StartTime;
     const auto t = static_cast<float>(std::clamp(elapsed / maxWaitTime, 0.0, 1.0));
     ShowProgress(m_StartValue + (m_EndValue - m_StartValue) * t);
-    if (elapsed > maxWaitTime + boundaryTolerance) {
+    if (elapsed > maxWaitTime + engine::timeTolerance) {
         m_IsUpdate = false;
         onFinish.Invoke();
     }

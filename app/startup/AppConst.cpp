@@ -15,8 +15,7 @@ std::string AppConst::policyHttpUrl() {
 }
 
 std::string AppConst::persistentDataPath() {
-    const auto* os =
-        engine::Engine::HasCurrent() ? engine::Engine::Current().GetSystem<engine::OsServices>() : nullptr;
+    const auto* os = engine::Engine::CurrentSystem<engine::OsServices>();
     if (os == nullptr) {
         spdlog::warn("The data folder was asked for while the engine has no OS services");
         return {};

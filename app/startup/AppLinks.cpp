@@ -15,8 +15,7 @@ bool IsUnreserved(unsigned char c) {
 } // namespace
 
 bool AppLinks::OpenURL(std::string_view url) {
-    auto* os =
-        engine::Engine::HasCurrent() ? engine::Engine::Current().GetSystem<engine::OsServices>() : nullptr;
+    auto* os = engine::Engine::CurrentSystem<engine::OsServices>();
     if (os == nullptr) {
         spdlog::warn("Cannot open a link: the engine has no OS services");
         return false;

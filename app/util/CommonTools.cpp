@@ -1,6 +1,6 @@
 #include "app/util/CommonTools.h"
 
-#include "app/format/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <cctype>
 #include <charconv>
@@ -150,7 +150,7 @@ std::string CommonTools::Unicode2String(std::string_view text) {
             }
         }
         // A lone surrogate has no UTF-8 form; Append writes U+FFFD for it.
-        Utf8::Append(decoded, codePoint);
+        engine::Utf8::Append(decoded, codePoint);
     }
     return decoded;
 }

@@ -7,14 +7,6 @@
 #include <exception>
 #include <spdlog/spdlog.h>
 
-namespace {
-
-// Frame times are sums of steps, so a wait that should end exactly on a frame could miss it by
-// rounding; the same tolerance as the engine's timed waits keeps "at least T" exact.
-constexpr double timeTolerance = 1e-9;
-
-} // namespace
-
 template <class Map> auto SchudleManger::FindKey(Map& map, const Key& key) {
     return std::ranges::find_if(map, [&key](const auto& entry) { return entry.second.key == key; });
 }
@@ -24,7 +16,7 @@ SchudleManger::Wait SchudleManger::WaitFromNow(bool paused) {
 }
 
 bool SchudleManger::IsDue(const Wait& wait, double time, double now, std::uint64_t frame) {
-    return !wait.paused && frame > wait.frame && now + timeTolerance >= wait.start + time;
+    return !wait.paused && frame > wait.frame && now + engine::timeTolerance >= wait.start + time;
 }
 
 double SchudleManger::CheckedTime(double time) {

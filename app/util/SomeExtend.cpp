@@ -1,6 +1,6 @@
 #include "app/util/SomeExtend.h"
 
-#include "app/format/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <numeric>
 
@@ -9,7 +9,7 @@ using namespace std::chrono;
 }
 
 bool SomeExtend::HaveRepeat(std::string_view text) {
-    const std::u32string characters = Utf8::Decode(text);
+    const std::u32string characters = engine::Utf8::Decode(text);
     return HaveRepeat(characters, std::equal_to<>());
 }
 

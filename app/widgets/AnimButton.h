@@ -3,9 +3,9 @@
 #include "engine/callback/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/events/PointerEvents.h"
 #include "engine/math/Color.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/PointerEvents.h"
 
 #include <vector>
 

@@ -20,7 +20,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> output)
     : backend(output ? std::move(output) : std::make_unique<SilentAudioBackend>()) {}
 
 AudioSystem* AudioSystem::Current() {
-    return Engine::HasCurrent() ? Engine::Current().GetSystem<AudioSystem>() : nullptr;
+    return Engine::CurrentSystem<AudioSystem>();
 }
 
 bool AudioSystem::PlayMusic(const std::shared_ptr<const Sound>& sound) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/IInputSink.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
@@ -13,8 +14,8 @@ namespace engine {
 
 struct WindowSettings {
     std::string title;
-    int width = 1334;
-    int height = 750;
+    int width = static_cast<int>(Screen::referenceResolution.x);
+    int height = static_cast<int>(Screen::referenceResolution.y);
     bool vsync = true;
 };
 

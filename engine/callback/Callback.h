@@ -31,30 +31,30 @@ struct CallbackIdentity {
     }
 };
 
-// A stored callback that names its owner. When the owner is destroyed the call is dropped,
-// so nothing calls into a closed screen. An owner of null means "lives for the whole run".
-template <class... Args> class Callback {
+// A stored function that names its owner and has an identity (see CallbackIdentity). When the
+// owner is destroyed the function must not be called any more; an owner of null means "lives
+// for the whole run". Derived is the concrete type the factories return.
+template <class Derived, class R, class... Args> class OwnedFunction {
 public:
-    using Function = std::function<void(Args...)>;
+    using Function = std::function<R(Args...)>;
 
-    Callback() = default;
-
-    template <class T> static Callback Bind(T* target, void (T::*method)(Args...)) {
+    template <class T> static Derived Bind(T* target, R (T::*method)(Args...)) {
         static_assert(std::is_base_of_v<Entity, T>, "bound targets must be objects or components");
-        Callback c;
-        c.owner = target->Handle();
-        c.hasOwner = true;
+        Derived c;
+        c.SetOwner(target);
         c.identity.kind = CallbackIdentity::Kind::Method;
         c.identity.target = target->Handle();
         c.identity.type = typeid(T).hash_code();
         static_assert(sizeof(method) <= sizeof(c.identity.bytes));
         std::memcpy(c.identity.bytes.data(), &method, sizeof(method));
-        c.function = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+        c.function = [target, method](Args... args) {
+            return (target->*method)(std::forward<Args>(args)...);
+        };
         return c;
     }
 
-    static Callback Stateless(const Entity* owner, void (*fn)(Args...)) {
-        Callback c;
+    static Derived Stateless(const Entity* owner, R (*fn)(Args...)) {
+        Derived c;
         c.SetOwner(owner);
         c.identity.kind = CallbackIdentity::Kind::Function;
         c.identity.type = typeid(fn).hash_code();
@@ -64,8 +64,8 @@ public:
         return c;
     }
 
-    template <class F> static Callback Closure(const Entity* owner, F&& f) {
-        Callback c;
+    template <class F> static Derived Closure(const Entity* owner, F&& f) {
+        Derived c;
         c.SetOwner(owner);
         c.identity.kind = CallbackIdentity::Kind::Closure;
         c.identity.closure = CallbackIdentity::NextClosureId();
@@ -78,16 +78,13 @@ public:
     HandleId Owner() const { return owner; }
     const CallbackIdentity& Identity() const { return identity; }
 
-    // Calls it when it is set and its owner lives; tells whether it was called.
-    bool Invoke(Args... args) const {
-        if (!function || !IsOwnerAlive()) {
-            return false;
-        }
-        function(std::forward<Args>(args)...);
-        return true;
-    }
+    bool operator==(const OwnedFunction& other) const { return identity == other.identity && !IsEmpty(); }
 
-    bool operator==(const Callback& other) const { return identity == other.identity && !IsEmpty(); }
+protected:
+    OwnedFunction() = default;
+
+    // Calls the function as it is; only while it is set and its owner lives.
+    R Call(Args... args) const { return function(std::forward<Args>(args)...); }
 
 private:
     void SetOwner(const Entity* o) {
@@ -99,6 +96,22 @@ private:
     CallbackIdentity identity;
     HandleId owner;
     bool hasOwner = false;
+};
+
+// A stored callback. When its owner is destroyed the call is dropped, so nothing calls into a
+// closed screen.
+template <class... Args> class Callback final : public OwnedFunction<Callback<Args...>, void, Args...> {
+public:
+    Callback() = default;
+
+    // Calls it when it is set and its owner lives; tells whether it was called.
+    bool Invoke(Args... args) const {
+        if (this->IsEmpty() || !this->IsOwnerAlive()) {
+            return false;
+        }
+        this->Call(std::forward<Args>(args)...);
+        return true;
+    }
 };
 
 // The null-safe call used throughout the game: an empty callback, or one whose owner is gone,

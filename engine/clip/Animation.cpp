@@ -10,13 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-// Clock times are sums of doubles; this lets a clip end on the frame that reaches its length.
-constexpr double timeTolerance = 1e-9;
-
-} // namespace
-
 void Animation::DescribeFields(FieldList<Animation>& fields) {
     fields.Field("clips", &Animation::clips).Field("defaultClip", &Animation::defaultClip);
 }

@@ -13,14 +13,8 @@ namespace engine {
 AnimationSystem::AnimationSystem(const Clock& frameClock) : clock(frameClock) {}
 
 AnimationSystem* AnimationSystem::Current() {
-    AnimationSystem* system = Engine::HasCurrent() ? Engine::Current().GetSystem<AnimationSystem>() : nullptr;
-    if (system == nullptr) {
-        static bool reported = false;
-        if (!std::exchange(reported, true)) {
-            spdlog::error("A clip was played but no animation system runs; clips will hold their first pose");
-        }
-    }
-    return system;
+    return Engine::CurrentSystemOrReport<AnimationSystem>(
+        "A clip was played but no animation system runs; clips will hold their first pose");
 }
 
 void AnimationSystem::Track(Animation& animation) {

@@ -1,4 +1,5 @@
 #include "engine/clip/ClipCurve.h"
+#include "engine/time/Clock.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,10 +12,6 @@
 namespace engine {
 
 namespace {
-
-// Clock times are sums of doubles: a clip that reaches a key's time lands a rounding step
-// either side of it, and the key must count as reached both ways.
-constexpr double timeTolerance = 1e-9;
 
 constexpr std::array<std::pair<std::string_view, ClipProperty>, 5> propertyNames{{
     {"localScale", ClipProperty::LocalScale},

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/PointerEvents.h"
 #include "engine/host/EngineSystem.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/PointerEvents.h"
 
 #include <array>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -43,6 +44,12 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
     return current != nullptr;
+}
+
+void Engine::ReportOnce(bool& reported, std::string_view message) {
+    if (!std::exchange(reported, true)) {
+        spdlog::error("{}", message);
+    }
 }
 
 template <class F> void Engine::ForEachSystem(F&& call) {
@@ -100,14 +107,13 @@ void Engine::StepFrames(int frames, double delta) {
 }
 
 void Engine::StepSeconds(double seconds, double delta) {
-    constexpr double tolerance = 1e-9;
     if (delta <= 0) {
         return;
     }
     const double end = clock.Time() + seconds;
     // A time scale of zero would never get there; real time bounds the wait in that case.
     const double realEnd = clock.UnscaledTime() + seconds * 1000;
-    while (clock.Time() + tolerance < end && clock.UnscaledTime() < realEnd && !quitRequested) {
+    while (clock.Time() + timeTolerance < end && clock.UnscaledTime() < realEnd && !quitRequested) {
         Step(delta);
     }
 }

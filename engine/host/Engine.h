@@ -27,6 +27,17 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    // The running engine's system of type T; none when no engine runs or it has none.
+    template <class T> static T* CurrentSystem() { return HasCurrent() ? Current().GetSystem<T>() : nullptr; }
+    // As CurrentSystem, and the first time the system is missing, `missing` is logged as an error.
+    template <class T> static T* CurrentSystemOrReport(std::string_view missing) {
+        static bool reported = false;
+        T* system = CurrentSystem<T>();
+        if (system == nullptr) {
+            ReportOnce(reported, missing);
+        }
+        return system;
+    }
 
     Clock& GetClock() { return clock; }
     Scene& GetScene() { return *scene; }
@@ -65,6 +76,8 @@ public:
     bool QuitRequested() const { return quitRequested; }
 
 private:
+    static void ReportOnce(bool& reported, std::string_view message);
+
     struct SystemEntry {
         std::type_index type;
         std::unique_ptr<EngineSystem> system;

@@ -15,7 +15,7 @@ template <class R, class F> R Read(F&& read, R idle) {
 } // namespace
 
 InputSystem* Input::System() {
-    return Engine::HasCurrent() ? Engine::Current().GetSystem<InputSystem>() : nullptr;
+    return Engine::CurrentSystem<InputSystem>();
 }
 
 Vector2 Input::MousePosition() {

@@ -1,6 +1,6 @@
 #include "engine/render/TextLayout.h"
 
-#include "engine/render/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <array>

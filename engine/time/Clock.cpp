@@ -25,10 +25,9 @@ void Clock::SetFixedDeltaTime(double value) {
 }
 
 int Clock::TakeFixedSteps(int maxSteps) {
-    // Same tolerance as timed waits: a frame of exactly one fixed period yields one step.
-    constexpr double tolerance = 1e-9;
+    // A frame of exactly one fixed period yields one step.
     int steps = 0;
-    while (steps < maxSteps && fixedAccumulator + tolerance >= fixedDeltaTime) {
+    while (steps < maxSteps && fixedAccumulator + timeTolerance >= fixedDeltaTime) {
         fixedAccumulator -= fixedDeltaTime;
         ++steps;
     }

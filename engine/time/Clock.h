@@ -4,6 +4,11 @@
 
 namespace engine {
 
+// Frame times are sums of steps, so they carry rounding (0.1 + 0.2 > 0.3). Every "at least S"
+// and "more than S" comparison of times allows this much, so a boundary falls on the same frame
+// however the steps add up.
+inline constexpr double timeTolerance = 1e-9;
+
 // The frame clock: scaled game time, frame time, time scale and real time, all in double
 // precision so that long runs keep exact boundaries.
 class Clock final {

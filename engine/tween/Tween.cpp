@@ -166,7 +166,7 @@ int Tween::Kill(const Entity* target, bool complete) {
     if (target == nullptr) {
         return 0;
     }
-    TweenSystem* system = Engine::HasCurrent() ? Engine::Current().GetSystem<TweenSystem>() : nullptr;
+    TweenSystem* system = Engine::CurrentSystem<TweenSystem>();
     return system != nullptr ? system->Kill(*target, complete) : 0;
 }
 

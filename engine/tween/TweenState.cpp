@@ -1,4 +1,5 @@
 #include "engine/tween/TweenState.h"
+#include "engine/time/Clock.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -11,8 +12,6 @@ namespace engine {
 
 namespace {
 
-// Frame times are sums of doubles; this keeps "after exactly the duration" exact at ends.
-constexpr double timeTolerance = 1e-9;
 // Shorter durations count as zero: they would need more passes per frame than can be counted.
 constexpr float shortestDuration = 1e-6f;
 

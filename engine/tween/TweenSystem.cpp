@@ -12,14 +12,8 @@ namespace engine {
 TweenSystem::TweenSystem(const Clock& frameClock) : clock(frameClock) {}
 
 TweenSystem* TweenSystem::Current() {
-    TweenSystem* system = Engine::HasCurrent() ? Engine::Current().GetSystem<TweenSystem>() : nullptr;
-    if (system == nullptr) {
-        static bool reported = false;
-        if (!std::exchange(reported, true)) {
-            spdlog::error("A tween was requested but no tween system runs; nothing will move");
-        }
-    }
-    return system;
+    return Engine::CurrentSystemOrReport<TweenSystem>(
+        "A tween was requested but no tween system runs; nothing will move");
 }
 
 TweenHandle TweenSystem::Start(const Entity& target, float duration, TweenState::Starter starter) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 // fitting the width (0) and fitting the height (1). It follows the window as it is resized.
 class CanvasScaler final : public Component {
 public:
-    Vector2 referenceResolution{1334, 750};
+    Vector2 referenceResolution = Screen::referenceResolution;
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0;
 

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
-#include "engine/render/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -112,7 +112,7 @@ void InputField::EraseLast() {
     if (text.empty()) {
         return;
     }
-    Set(text.substr(0, Utf8::ByteOffset(text, Utf8::CodePointCount(text) - 1)), true);
+    Set(text.substr(0, Utf8::ByteOffset(text, Utf8::Length(text) - 1)), true);
 }
 
 std::string InputField::Limited(std::string value) const {

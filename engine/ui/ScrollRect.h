@@ -3,8 +3,8 @@
 #include "engine/callback/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/events/PointerEvents.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/PointerEvents.h"
 
 #include <optional>
 

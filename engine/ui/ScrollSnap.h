@@ -2,8 +2,8 @@
 
 #include "engine/callback/Event.h"
 #include "engine/core/Component.h"
+#include "engine/events/PointerEvents.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 

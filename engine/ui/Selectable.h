@@ -2,10 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/events/PointerEvents.h"
 #include "engine/math/Color.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 

@@ -84,7 +84,7 @@ protected:
     Object* Popup() const { return uiRoot->Find("PlayerUpLevel"); }
     // Steps until `seconds` after `from`, in the game's scaled time.
     void RunTo(double from, double seconds) {
-        while (engine::Time::Now() + 1e-9 < from + seconds) {
+        while (engine::Time::Now() + engine::timeTolerance < from + seconds) {
             engine->Frame();
         }
     }

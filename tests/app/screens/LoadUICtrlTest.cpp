@@ -26,7 +26,7 @@ public:
         return screen->Find("Content/ProgressText/Text")->GetComponent<engine::Text>()->text;
     }
     void RunUntil(double time) {
-        while (engine::Time::Now() + 1e-9 < time) {
+        while (engine::Time::Now() + engine::timeTolerance < time) {
             engine.Frame(0.1);
         }
     }

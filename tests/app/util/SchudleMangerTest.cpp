@@ -92,7 +92,7 @@ struct Rig {
         return *target;
     }
     void StepTo(double time) {
-        while (Time::Now() + 1e-9 < time) {
+        while (Time::Now() + engine::timeTolerance < time) {
             engine.Frame(step);
         }
     }
