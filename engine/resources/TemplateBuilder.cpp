@@ -59,7 +59,8 @@ Object* TemplateBuilder::Instantiate(const Template& source, Object& parent) {
     Object* root = Build(source.root, parent, context, 0);
     building.pop_back();
     Finish(context);
-    // A root that failed was destroyed again, so closing the batch on it wakes nothing.
+    // The batch closes on what the root made. A root that failed was destroyed again, so none
+    // of it wakes; with nothing made at all, what is below the parent is awake already.
     scene.EndBatch(parent.ChildCount() > before ? *parent.Children()[before] : parent);
     return root;
 }
