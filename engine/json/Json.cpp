@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <concepts>
-#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -38,38 +35,10 @@ template <typename T> T WrongKind(const Json::Value& value, const char* wanted, 
     return defaultValue;
 }
 
-template <std::signed_integral T> T Saturated(const Json::Value& value, T limit) {
-    spdlog::warn("JSON number {} is beyond the integer range; using {}", value.dump(), limit);
-    return limit;
-}
-
-template <std::signed_integral T> T AsInteger(const Json::Value& value, T defaultValue) {
-    constexpr T low = std::numeric_limits<T>::min();
-    constexpr T high = std::numeric_limits<T>::max();
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        return number > static_cast<std::uint64_t>(high) ? Saturated(value, high) : static_cast<T>(number);
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number < low || number > high) {
-            return Saturated(value, number < low ? low : high);
-        }
-        return static_cast<T>(number);
-    }
-    if (value.is_number_float()) {
-        const auto number = value.get<double>();
-        if (std::isnan(number)) {
-            return WrongKind(value, "an integer", defaultValue);
-        }
-        // 2^31 or 2^63: exact in a double, unlike the type's maximum.
-        constexpr double limit = -static_cast<double>(low);
-        if (number >= limit || number < -limit) {
-            return Saturated(value, number < 0 ? low : high);
-        }
-        return static_cast<T>(number);
-    }
-    return WrongKind(value, "an integer", defaultValue);
+// The read value, or the default with a warning.
+template <typename T>
+T OrDefault(std::optional<T> read, const Json::Value& value, const char* wanted, T defaultValue) {
+    return read ? std::move(*read) : WrongKind(value, wanted, std::move(defaultValue));
 }
 
 } // namespace
@@ -140,24 +109,27 @@ const Json::Value& Json::GetObject(const Value& object, std::string_view key) {
 }
 
 std::int32_t Json::AsInt(const Value& value, std::int32_t defaultValue) {
-    return AsInteger(value, defaultValue);
+    return OrDefault(TryAs<std::int32_t>(value), value, "an integer", defaultValue);
 }
 
 std::int64_t Json::AsInt64(const Value& value, std::int64_t defaultValue) {
-    return AsInteger(value, defaultValue);
+    return OrDefault(TryAs<std::int64_t>(value), value, "an integer", defaultValue);
 }
 
 double Json::AsDouble(const Value& value, double defaultValue) {
-    return value.is_number() ? value.get<double>() : WrongKind(value, "a number", defaultValue);
+    return OrDefault(TryAs<double>(value), value, "a number", defaultValue);
 }
 
 std::string Json::AsString(const Value& value, std::string_view defaultValue) {
-    return value.is_string() ? value.get<std::string>()
-                             : WrongKind(value, "a text", std::string(defaultValue));
+    return OrDefault(TryAs<std::string>(value), value, "a text", std::string(defaultValue));
 }
 
 bool Json::AsBool(const Value& value, bool defaultValue) {
-    return value.is_boolean() ? value.get<bool>() : WrongKind(value, "true or false", defaultValue);
+    return OrDefault(TryAs<bool>(value), value, "true or false", defaultValue);
+}
+
+void Json::WarnSaturated(const Value& value, const std::string& limit) {
+    spdlog::warn("JSON number {} is beyond the integer range; using {}", value.dump(), limit);
 }
 
 } // namespace engine

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -45,9 +51,74 @@ public:
     static std::string AsString(const Value& value, std::string_view defaultValue = {});
     static bool AsBool(const Value& value, bool defaultValue = false);
 
+    // The checked conversion under every read above: the value as T, or none (quietly) when it
+    // is of another kind. An integer type takes any number as described above, an enumeration
+    // reads as its underlying integer, a floating type takes any number, bool takes true or
+    // false and std::string a text.
+    template <class T> static std::optional<T> TryAs(const Value& value);
+
 private:
     // The member, or null when object is not an object or lacks it.
     static const Value& Member(const Value& object, std::string_view key);
+
+    template <std::integral T> static std::optional<T> TryAsInteger(const Value& value);
+    template <std::integral T> static T Saturated(const Value& value, T limit) {
+        WarnSaturated(value, std::to_string(limit));
+        return limit;
+    }
+    static void WarnSaturated(const Value& value, const std::string& limit);
+    static constexpr double TwoToThe(int exponent) {
+        double result = 1.0;
+        for (int i = 0; i < exponent; ++i) {
+            result *= 2.0;
+        }
+        return result;
+    }
 };
+
+template <class T> std::optional<T> Json::TryAs(const Value& value) {
+    if constexpr (std::is_enum_v<T>) {
+        const auto number = TryAs<std::underlying_type_t<T>>(value);
+        return number ? std::optional<T>(static_cast<T>(*number)) : std::nullopt;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return value.is_boolean() ? std::optional<T>(value.get<bool>()) : std::nullopt;
+    } else if constexpr (std::is_integral_v<T>) {
+        return TryAsInteger<T>(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return value.is_number() ? std::optional<T>(value.get<T>()) : std::nullopt;
+    } else {
+        static_assert(std::is_same_v<T, std::string>, "Json::TryAs reads numbers, flags and texts");
+        return value.is_string() ? std::optional<T>(value.get<std::string>()) : std::nullopt;
+    }
+}
+
+template <std::integral T> std::optional<T> Json::TryAsInteger(const Value& value) {
+    constexpr T low = std::numeric_limits<T>::min();
+    constexpr T high = std::numeric_limits<T>::max();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return std::cmp_greater(number, high) ? Saturated(value, high) : static_cast<T>(number);
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (std::cmp_less(number, low) || std::cmp_greater(number, high)) {
+            return Saturated(value, number < 0 ? low : high);
+        }
+        return static_cast<T>(number);
+    }
+    if (value.is_number_float()) {
+        const double number = std::trunc(value.get<double>());
+        if (std::isnan(number)) {
+            return std::nullopt;
+        }
+        // Just above the maximum; unlike the maximum, exact in a double, as the minimum is.
+        constexpr double above = TwoToThe(std::numeric_limits<T>::digits);
+        if (number >= above || number < static_cast<double>(low)) {
+            return Saturated(value, number < 0 ? low : high);
+        }
+        return static_cast<T>(number);
+    }
+    return std::nullopt;
+}
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/json/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/resources/Resources.h"
@@ -9,17 +10,18 @@
 
 #include <concepts>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace engine {
 
-using JsonValue = nlohmann::ordered_json;
+using JsonValue = Json::Value;
 
 // Reads one template field value into a component member. Specialise it for a new field
-// type; the value's JSON shape is documented with each reader below.
+// type; the value's JSON shape is documented with each reader below. A value of the wrong
+// shape is reported through the context and leaves the member as it was.
 template <class V, class Enable = void> struct FieldReader;
 
 template <class R>
@@ -27,31 +29,37 @@ concept LoadableResource = requires {
     { R::resourceKind } -> std::convertible_to<ResourceKind>;
 };
 
-// Numbers, flags and enumerations (as their integer value).
+// The elements of a list of numbers as T, converted as Json converts them; none for anything else.
+template <class T> std::optional<std::vector<T>> ReadNumberList(const JsonValue& value) {
+    if (!value.is_array()) {
+        return std::nullopt;
+    }
+    std::vector<T> numbers;
+    for (const JsonValue& element : value) {
+        const auto number = Json::TryAs<T>(element);
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+// Numbers, flags and enumerations (as their integer value), converted as Json converts them.
 template <class V> struct FieldReader<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<V>>> {
     static void Read(const JsonValue& value, V& out, TemplateContext& context) {
-        if constexpr (std::is_same_v<V, bool>) {
-            if (value.is_boolean()) {
-                out = value.get<bool>();
-                return;
-            }
-        } else if constexpr (std::is_enum_v<V>) {
-            if (value.is_number_integer()) {
-                out = static_cast<V>(value.get<std::underlying_type_t<V>>());
-                return;
-            }
-        } else if (value.is_number()) {
-            out = value.get<V>();
-            return;
+        if (const auto read = Json::TryAs<V>(value)) {
+            out = *read;
+        } else {
+            context.Error("expected a number or flag, got " + value.dump());
         }
-        context.Error("expected a number or flag, got " + value.dump());
     }
 };
 
 template <> struct FieldReader<std::string> {
     static void Read(const JsonValue& value, std::string& out, TemplateContext& context) {
-        if (value.is_string()) {
-            out = value.get<std::string>();
+        if (auto read = Json::TryAs<std::string>(value)) {
+            out = std::move(*read);
         } else {
             context.Error("expected a text, got " + value.dump());
         }
@@ -61,8 +69,8 @@ template <> struct FieldReader<std::string> {
 // [x, y]
 template <> struct FieldReader<Vector2> {
     static void Read(const JsonValue& value, Vector2& out, TemplateContext& context) {
-        if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
-            out = {value[0].get<float>(), value[1].get<float>()};
+        if (const auto xy = ReadNumberList<float>(value); xy && xy->size() == 2) {
+            out = {(*xy)[0], (*xy)[1]};
         } else {
             context.Error("expected [x, y], got " + value.dump());
         }
@@ -77,18 +85,20 @@ template <> struct FieldReader<Color> {
                 out = *parsed;
                 return;
             }
-        } else if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
-            out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-                   value.size() == 4 ? value[3].get<float>() : 1.0f};
+        } else if (const auto rgba = ReadNumberList<float>(value);
+                   rgba && (rgba->size() == 3 || rgba->size() == 4)) {
+            out = {(*rgba)[0], (*rgba)[1], (*rgba)[2], rgba->size() == 4 ? (*rgba)[3] : 1.0f};
             return;
         }
         context.Error("expected a colour, got " + value.dump());
     }
 };
 
-// {"ref": "Child/Path"} relative to the template root; resolved once every object exists.
-template <> struct FieldReader<Ref<Object>> {
-    static void Read(const JsonValue& value, Ref<Object>& out, TemplateContext& context) {
+// {"ref": "Child/Path"} relative to the template root, resolved once every object exists: the
+// object itself, or for a component type the first component of that type on it.
+template <class T>
+struct FieldReader<Ref<T>, std::enable_if_t<std::is_same_v<T, Object> || std::is_base_of_v<Component, T>>> {
+    static void Read(const JsonValue& value, Ref<T>& out, TemplateContext& context) {
         if (value.is_null()) {
             out.Reset();
             return;
@@ -99,35 +109,25 @@ template <> struct FieldReader<Ref<Object>> {
         }
         const std::string path = value["ref"].get<std::string>();
         context.deferred.push_back([&out, path, &context] {
-            Object* target = context.ResolveObject(path);
+            T* target = Resolve(context.ResolveObject(path));
             if (target == nullptr) {
-                context.Error("reference to missing object " + path);
+                context.Error(std::string(missing) + path);
             }
-            out = Ref<Object>(target);
+            out = Ref<T>(target);
         });
     }
-};
 
-// {"ref": "Child/Path"}: the first component of type C on that object.
-template <class C> struct FieldReader<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
-    static void Read(const JsonValue& value, Ref<C>& out, TemplateContext& context) {
-        if (value.is_null()) {
-            out.Reset();
-            return;
+private:
+    static constexpr bool isObject = std::is_same_v<T, Object>;
+    static constexpr const char* missing =
+        isObject ? "reference to missing object " : "reference to missing component at ";
+
+    static T* Resolve(Object* object) {
+        if constexpr (isObject) {
+            return object;
+        } else {
+            return object != nullptr ? object->GetComponent<T>() : nullptr;
         }
-        if (!value.is_object() || !value.contains("ref") || !value["ref"].is_string()) {
-            context.Error("expected {\"ref\": path}, got " + value.dump());
-            return;
-        }
-        const std::string path = value["ref"].get<std::string>();
-        context.deferred.push_back([&out, path, &context] {
-            Object* target = context.ResolveObject(path);
-            C* component = target != nullptr ? target->GetComponent<C>() : nullptr;
-            if (component == nullptr) {
-                context.Error("reference to missing component at " + path);
-            }
-            out = Ref<C>(component);
-        });
     }
 };
 

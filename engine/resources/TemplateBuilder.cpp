@@ -3,12 +3,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+#include <exception>
+
 namespace engine {
 
 namespace {
-
-// Templates nest other templates; deeper than this is a cycle.
-constexpr int maxDepth = 32;
 
 const std::initializer_list<std::string_view> layoutKeys = {
     "name", "active", "rect", "position", "rotation", "scale", "components", "children", "template"};
@@ -18,6 +18,29 @@ void ReadIfPresent(const JsonValue& node, const char* key, V& out, TemplateConte
     if (node.contains(key)) {
         FieldReader<V>::Read(node[key], out, context);
     }
+}
+
+// The list under `key`; none when it is absent, and none with an error when it is no list.
+const JsonValue* ListAt(const JsonValue& node, const char* key, TemplateContext& context) {
+    if (!node.contains(key)) {
+        return nullptr;
+    }
+    const JsonValue& list = node[key];
+    if (!list.is_array()) {
+        context.Error(std::string("expected a list of ") + key + ", got " + list.dump());
+        return nullptr;
+    }
+    return &list;
+}
+
+// How a node is named in a log line, read without reporting anything again.
+std::string NameOf(const JsonValue& node) {
+    for (const char* key : {"name", "template"}) {
+        if (node.contains(key) && node[key].is_string()) {
+            return node[key].get<std::string>();
+        }
+    }
+    return "Object";
 }
 
 } // namespace
@@ -30,10 +53,15 @@ Object* TemplateBuilder::Instantiate(const Template& source, Object& parent) {
     TemplateContext context;
     context.resources = &resources;
     context.templatePath = source.path;
+    const std::size_t before = parent.ChildCount();
+    building.push_back(ResourceIndex::Normalise(source.path));
     scene.BeginBatch();
     Object* root = Build(source.root, parent, context, 0);
+    building.pop_back();
     Finish(context);
-    scene.EndBatch(*root);
+    // The batch closes on what the root made. A root that failed was destroyed again, so none
+    // of it wakes; with nothing made at all, what is below the parent is awake already.
+    scene.EndBatch(parent.ChildCount() > before ? *parent.Children()[before] : parent);
     return root;
 }
 
@@ -46,10 +74,36 @@ void TemplateBuilder::Finish(TemplateContext& context) {
     context.errors.clear();
 }
 
+// A node that fails part-way is destroyed with all it made, and its references are dropped,
+// so a typo costs that node and not the template.
 Object* TemplateBuilder::Build(const JsonValue& node, Object& parent, TemplateContext& context, int depth) {
-    if (node.contains("template")) {
-        return BuildNested(node, parent, context, depth);
+    if (!node.is_object()) {
+        context.Error("expected an object, got " + node.dump());
+        return nullptr;
     }
+    if (depth > maxDepth) {
+        context.Error("objects nest deeper than " + std::to_string(maxDepth) + "; " + NameOf(node) +
+                      " and what it holds were skipped");
+        return nullptr;
+    }
+    const std::size_t made = parent.ChildCount();
+    const std::size_t deferred = context.deferred.size();
+    try {
+        return node.contains("template") ? BuildNested(node, parent, context, depth)
+                                         : BuildObject(node, parent, context, depth);
+    } catch (const std::exception& error) {
+        context.deferred.erase(context.deferred.begin() + static_cast<std::ptrdiff_t>(deferred),
+                               context.deferred.end());
+        for (std::size_t i = made; i < parent.ChildCount(); ++i) {
+            parent.GetScene().Destroy(parent.Children()[i].get());
+        }
+        context.Error(NameOf(node) + " was skipped: " + error.what());
+        return nullptr;
+    }
+}
+
+Object* TemplateBuilder::BuildObject(const JsonValue& node, Object& parent, TemplateContext& context,
+                                     int depth) {
     std::string name = "Object";
     ReadIfPresent(node, "name", name, context);
     Object* object = parent.GetScene().CreateObject(std::move(name), &parent);
@@ -58,8 +112,8 @@ Object* TemplateBuilder::Build(const JsonValue& node, Object& parent, TemplateCo
     }
     ApplyLayout(node, *object, context);
     AddComponents(node, *object, context);
-    if (node.contains("children")) {
-        for (const JsonValue& child : node["children"]) {
+    if (const JsonValue* children = ListAt(node, "children", context)) {
+        for (const JsonValue& child : *children) {
             Build(child, *object, context, depth + 1);
         }
     }
@@ -72,14 +126,19 @@ Object* TemplateBuilder::Build(const JsonValue& node, Object& parent, TemplateCo
 }
 
 // A node that stands for another template: that template's root, renamed and re-laid-out by
-// the node. Its references stay relative to its own root.
+// the node. Its references stay relative to its own root. A template that is already being
+// built would build itself again without end, so it is refused like a missing one.
 Object* TemplateBuilder::BuildNested(const JsonValue& node, Object& parent, TemplateContext& outer,
                                      int depth) {
-    const std::string path = node["template"].is_string() ? node["template"].get<std::string>() : "";
+    std::string path;
+    FieldReader<std::string>::Read(node["template"], path, outer);
+    std::string name;
+    ReadIfPresent(node, "name", name, outer);
     const auto nested = resources.Load<Template>(path);
-    if (!nested || depth >= maxDepth) {
-        outer.Error(nested ? "templates nest too deep at " + path : "missing template " + path);
-        Object* placeholder = parent.GetScene().CreateObject(node.value("name", path), &parent);
+    const bool loops = nested && IsBuilding(*nested);
+    if (!nested || loops) {
+        outer.Error(loops ? path + " contains itself" : "missing template " + path);
+        Object* placeholder = parent.GetScene().CreateObject(name.empty() ? path : name, &parent);
         if (outer.root == nullptr) {
             outer.root = placeholder;
         }
@@ -88,17 +147,27 @@ Object* TemplateBuilder::BuildNested(const JsonValue& node, Object& parent, Temp
     TemplateContext inner;
     inner.resources = &resources;
     inner.templatePath = nested->path;
-    Object* object = Build(nested->root, parent, inner, depth + 1);
+    building.push_back(ResourceIndex::Normalise(nested->path));
+    Object* object = Build(nested->root, parent, inner, depth);
+    building.pop_back();
     Finish(inner);
+    if (object == nullptr) {
+        return nullptr;
+    }
     if (outer.root == nullptr) {
         outer.root = object;
     }
-    if (node.contains("name") && node["name"].is_string()) {
-        object->SetName(node["name"].get<std::string>());
+    if (!name.empty()) {
+        object->SetName(std::move(name));
     }
     ApplyLayout(node, *object, outer);
     AddComponents(node, *object, outer);
     return object;
+}
+
+bool TemplateBuilder::IsBuilding(const Template& source) const {
+    return std::find(building.begin(), building.end(), ResourceIndex::Normalise(source.path)) !=
+           building.end();
 }
 
 void TemplateBuilder::ApplyLayout(const JsonValue& node, Object& object, TemplateContext& context) {
@@ -132,10 +201,11 @@ void TemplateBuilder::ApplyLayout(const JsonValue& node, Object& object, Templat
 }
 
 void TemplateBuilder::AddComponents(const JsonValue& node, Object& object, TemplateContext& context) {
-    if (!node.contains("components")) {
+    const JsonValue* components = ListAt(node, "components", context);
+    if (components == nullptr) {
         return;
     }
-    for (const JsonValue& entry : node["components"]) {
+    for (const JsonValue& entry : *components) {
         const std::string type = entry.is_object() && entry.contains("type") && entry["type"].is_string()
                                      ? entry["type"].get<std::string>()
                                      : "";

@@ -7,6 +7,15 @@
 
 namespace engine {
 
+namespace {
+
+// Written so that no sum can pass the largest int, whatever the count.
+int CeilDiv(int count, int per) {
+    return count / per + (count % per != 0 ? 1 : 0);
+}
+
+} // namespace
+
 void GridLayoutGroup::DescribeFields(FieldList<GridLayoutGroup>& fields) {
     fields.Inherit<LayoutGroup>()
         .Field("cellSize", &GridLayoutGroup::cellSize)
@@ -17,27 +26,36 @@ void GridLayoutGroup::DescribeFields(FieldList<GridLayoutGroup>& fields) {
 
 GridLayoutGroup::Grid GridLayoutGroup::GridFor(int childCount) const {
     const int count = std::max(constraintCount, 1);
-    const auto ceilDiv = [](int a, int b) { return (a + b - 1) / b; };
     switch (constraint) {
     case GridConstraint::FixedColumnCount:
-        return {count, ceilDiv(childCount, count)};
+        return {count, CeilDiv(childCount, count)};
     case GridConstraint::FixedRowCount:
-        return {ceilDiv(childCount, count), count};
+        return {CeilDiv(childCount, count), count};
     default: {
-        const float step = cellSize.x + spacing.x;
-        const float room = InnerSize().x + spacing.x;
-        const int columns = step > 0 ? std::max(1, static_cast<int>(std::floor(room / step + 1e-4f)))
-                                     : std::max(childCount, 1);
-        return {columns, ceilDiv(childCount, columns)};
+        const int columns = FlexibleColumns(childCount);
+        return {columns, CeilDiv(childCount, columns)};
     }
     }
+}
+
+int GridLayoutGroup::FlexibleColumns(int childCount) const {
+    const int most = std::max(childCount, 1);
+    const float step = cellSize.x + spacing.x;
+    if (!(step > 0)) {
+        return most;
+    }
+    // More columns than children change nothing, and bounding the count first keeps it an int.
+    const float fits = std::floor((InnerSize().x + spacing.x) / step + 1e-4f);
+    if (fits >= static_cast<float>(most)) {
+        return most;
+    }
+    return fits >= 1 ? static_cast<int>(fits) : 1;
 }
 
 // Only the columns and rows that hold children count.
 Vector2 GridLayoutGroup::BlockSize(const Grid& grid, int childCount) const {
     const int columns = std::min(grid.columns, childCount);
-    const int rows =
-        std::min(grid.rows, grid.columns > 0 ? (childCount + grid.columns - 1) / grid.columns : 0);
+    const int rows = std::min(grid.rows, grid.columns > 0 ? CeilDiv(childCount, grid.columns) : 0);
     const auto extent = [](int cells, float cell, float gap) {
         return cells > 0 ? static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * gap : 0;
     };

@@ -26,6 +26,7 @@ private:
         int rows;
     };
     Grid GridFor(int childCount) const;
+    int FlexibleColumns(int childCount) const;
     Vector2 BlockSize(const Grid& grid, int childCount) const;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace engine {
 
@@ -21,14 +22,20 @@ float On(const Vector2& v, int axis) {
 } // namespace
 
 void FieldReader<RectOffset>::Read(const JsonValue& value, RectOffset& out, TemplateContext& context) {
-    if (value.is_array() && value.size() == 4 &&
-        std::all_of(value.begin(), value.end(), [](const JsonValue& v) { return v.is_number(); })) {
-        out = {value[0].get<int>(), value[1].get<int>(), value[2].get<int>(), value[3].get<int>()};
+    if (const auto sides = ReadNumberList<int>(value); sides && sides->size() == 4) {
+        out = {(*sides)[0], (*sides)[1], (*sides)[2], (*sides)[3]};
         return;
     }
     if (value.is_object()) {
-        out = {value.value("left", 0), value.value("right", 0), value.value("top", 0),
-               value.value("bottom", 0)};
+        RectOffset read;
+        const std::pair<const char*, int*> sides[] = {
+            {"left", &read.left}, {"right", &read.right}, {"top", &read.top}, {"bottom", &read.bottom}};
+        for (const auto& [name, side] : sides) {
+            if (value.contains(name)) {
+                FieldReader<int>::Read(value[name], *side, context);
+            }
+        }
+        out = read;
         return;
     }
     context.Error("expected [left, right, top, bottom], got " + value.dump());

@@ -1,6 +1,7 @@
 #include "engine/json/Json.h"
 
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,34 @@ TEST(Json, TypedGettersReadOnlyTheirOwnKind) {
     EXPECT_EQ(Json::Write(Json::GetArray(members, "table")), "[]");
     EXPECT_EQ(Json::Write(Json::GetObject(members, "missing")), "{}");
     EXPECT_EQ(Json::AsInt(Json::GetArray(members, "list")[1]), 2);
+}
+
+TEST(Json, CheckedConversionsSaturateIntoNarrowAndUnsignedTypes) {
+    enum class Small : std::int8_t { Zero };
+    const struct {
+        const char* key;
+        std::optional<std::uint8_t> asByte;
+        std::optional<std::uint64_t> asUnsigned;
+        std::optional<Small> asEnum;
+    } cases[] = {
+        {"small", 5, 5, Small{5}},
+        {"negative", 0, 0, Small{-5}},
+        {"negativeFraction", 0, 0, Small{-3}},
+        {"aboveInt", 255, 2147483648u, Small{127}},
+        {"hugeNegative", 0, 0, Small{-128}},
+        {"largestUnsigned", 255, 18446744073709551615u, Small{127}},
+        {"twoTo63", 255, 9223372036854775808u, Small{127}},
+        {"huge", 255, 18446744073709551615u, Small{127}},
+        {"text", std::nullopt, std::nullopt, std::nullopt},
+        {"flag", std::nullopt, std::nullopt, std::nullopt},
+        {"nothing", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const Json::Value& value = members[c.key];
+        EXPECT_EQ(Json::TryAs<std::uint8_t>(value), c.asByte) << c.key;
+        EXPECT_EQ(Json::TryAs<std::uint64_t>(value), c.asUnsigned) << c.key;
+        EXPECT_EQ(Json::TryAs<Small>(value), c.asEnum) << c.key;
+    }
 }
 
 TEST(Json, GettersOnSomethingOtherThanAnObjectGiveDefaults) {

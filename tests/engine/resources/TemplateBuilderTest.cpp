@@ -1,12 +1,21 @@
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/core/Scene.h"
+#include "engine/json/Json.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 using namespace engine;
+using engine::testing::LogCapture;
 using engine::testing::TempFolder;
 using engine::testing::TestEngine;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -43,6 +52,15 @@ struct Panel final : Component {
     void Awake() override { seenAtAwake = title ? title->text : "(no title)"; }
 };
 
+// A field whose reader fails, standing for any fault that is not a plain wrong value.
+struct Thrower final : Component {
+    static void DescribeFields(FieldList<Thrower>& f) {
+        f.Custom("fail", [](Thrower&, const JsonValue&, TemplateContext&) {
+            throw std::runtime_error("the reader gave up");
+        });
+    }
+};
+
 const char* panelTemplate = R"({
   "name": "Panel",
   "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
@@ -64,12 +82,26 @@ protected:
     TemplateBuilderTest() {
         ComponentRegistry::Global().Register<Label>("Label");
         ComponentRegistry::Global().Register<Panel>("Panel");
+        ComponentRegistry::Global().Register<Thrower>("Thrower");
+        ComponentRegistry::Global().Register<VerticalLayoutGroup>("VerticalLayoutGroup");
         folder.Write("Prefabs/Panel.prefab", panelTemplate);
         folder.Write("Prefabs/Popup.prefab", popupTemplate);
         folder.Write("Prefabs/Broken.prefab", R"({"name": "B", "components": [{"type": "Nope"},
             {"type": "Label", "txt": "typo"}], "colour": 1})");
         folder.Write("Prefabs/Loop.prefab", R"({"name": "L", "children": [{"template": "Prefabs/Loop"}]})");
+        folder.Write("Prefabs/Twice.prefab", R"({"name": "T", "children": [{"template": "Prefabs/Twice"},
+            {"template": "Prefabs/Twice"}]})");
+        folder.Write("Prefabs/Ping.prefab",
+                     R"({"name": "Ping", "children": [{"template": "Prefabs/Pong"}]})");
+        folder.Write("Prefabs/Pong.prefab",
+                     R"({"name": "Pong", "children": [{"template": "Prefabs/Ping"}]})");
         engine = std::make_unique<TestEngine>(folder.path);
+    }
+
+    // Builds template text as if it were the file Prefabs/Test.
+    Object* BuildText(const std::string& text, TemplateBuilder& builder) {
+        const auto source = Template::FromJson(Json::Read(text), "Prefabs/Test");
+        return builder.Instantiate(*source, engine->scene().Root());
     }
 
     TempFolder folder;
@@ -122,6 +154,165 @@ TEST_F(TemplateBuilderTest, StopsATemplateThatContainsItself) {
     TemplateBuilder builder((*engine)->GetResources(), ComponentRegistry::Global());
     ASSERT_NE(builder.Instantiate(*loop, engine->scene().Root()), nullptr);
     EXPECT_FALSE(builder.Errors().empty());
+}
+
+TEST_F(TemplateBuilderTest, MalformedValuesAreLoggedInsteadOfThrown) {
+    const struct {
+        const char* fault;
+        const char* node; // built beside a sound sibling
+        std::size_t errors;
+        const char* logged;
+    } cases[] = {
+        {"a colour list holding text",
+         R"({"name": "Bad", "components": [{"type": "Label", "color": ["red", 0, 0]}]})", 1,
+         "expected a colour, got [\"red\",0,0]"},
+        {"a numeric name on a missing nested template", R"({"template": "Prefabs/Nothing", "name": 5})", 2,
+         "expected a text, got 5"},
+        {"a text padding side",
+         R"({"name": "Bad", "components": [{"type": "VerticalLayoutGroup", "padding": {"left": "5"}}]})", 1,
+         "expected a number or flag, got \"5\""},
+        {"a child that is not an object", "5", 1, "expected an object, got 5"},
+        {"children that are not a list", R"({"name": "Bad", "children": 5})", 1,
+         "expected a list of children, got 5"},
+        {"components that are not a list", R"({"name": "Bad", "components": "Label"})", 1,
+         "expected a list of components, got \"Label\""},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        TemplateBuilder builder((*engine)->GetResources(), ComponentRegistry::Global());
+        Object* root = nullptr;
+        EXPECT_NO_THROW(root = BuildText(std::string(R"({"name": "Root", "children": [)") + c.node +
+                                             R"(, {"name": "Good"}]})",
+                                         builder))
+            << c.fault;
+        ASSERT_NE(root, nullptr) << c.fault;
+        EXPECT_NE(root->Find("Good"), nullptr) << c.fault;
+        EXPECT_EQ(builder.Errors().size(), c.errors) << c.fault;
+        EXPECT_THAT(log.Text(), HasSubstr(std::string("Template Prefabs/Test: ") + c.logged)) << c.fault;
+    }
+}
+
+TEST_F(TemplateBuilderTest, NumbersBeyondAnIntFieldSaturate) {
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    const struct {
+        const char* number;
+        int count;
+    } cases[] = {
+        {"1e20", intMax},
+        {"-1e20", intMin},
+        {"3000000000", intMax},
+        {"-3000000000", intMin},
+        {"18446744073709551615", intMax},
+        {"2.9", 2},
+        {"-2.9", -2},
+    };
+    for (const auto& c : cases) {
+        TemplateBuilder builder((*engine)->GetResources(), ComponentRegistry::Global());
+        Object* root = BuildText(
+            std::string(R"({"components": [{"type": "Panel", "count": )") + c.number + "}]}", builder);
+        ASSERT_NE(root, nullptr) << c.number;
+        EXPECT_EQ(root->GetComponent<Panel>()->count, c.count) << c.number;
+    }
+}
+
+TEST_F(TemplateBuilderTest, ANodeThatFailsIsLoggedWithItsTemplatePathAndSkipped) {
+    const struct {
+        const char* where;
+        const char* text;
+        bool rootBuilt;
+    } cases[] = {
+        {"a child with a reference into itself and children",
+         R"({"name": "Root", "children": [
+              {"name": "Bad", "components": [{"type": "Panel", "title": {"ref": "Bad/Title"}},
+                                             {"type": "Thrower", "fail": 1}],
+               "children": [{"name": "Title", "components": [{"type": "Label"}]}]},
+              {"name": "Good"}]})",
+         true},
+        {"the overrides of a nested template",
+         R"({"name": "Root", "children": [
+              {"template": "Prefabs/Popup", "name": "Bad", "components": [{"type": "Thrower", "fail": 1}]},
+              {"name": "Good"}]})",
+         true},
+        {"the root", R"({"name": "Bad", "components": [{"type": "Thrower", "fail": 1}],
+                         "children": [{"name": "Good"}]})",
+         false},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        TemplateBuilder builder((*engine)->GetResources(), ComponentRegistry::Global());
+        Object* root = nullptr;
+        EXPECT_NO_THROW(root = BuildText(c.text, builder)) << c.where;
+        EXPECT_EQ(root != nullptr, c.rootBuilt) << c.where;
+        if (root != nullptr) {
+            EXPECT_EQ(root->Find("Bad"), nullptr) << c.where;
+            EXPECT_NE(root->Find("Good"), nullptr) << c.where;
+        }
+        EXPECT_EQ(engine->scene().FindObject("Bad", true), nullptr) << c.where;
+        EXPECT_THAT(log.Text(), HasSubstr("Template Prefabs/Test: Bad was skipped: the reader gave up"))
+            << c.where;
+        engine->Frame();
+    }
+}
+
+TEST_F(TemplateBuilderTest, ATemplateAlreadyBeingBuiltIsRefused) {
+    const struct {
+        const char* path;
+        std::size_t objects;
+        const char* logged;
+    } cases[] = {
+        {"Prefabs/Loop", 2, "Template Prefabs/Loop: Prefabs/Loop contains itself"},
+        {"Prefabs/Twice", 3, "Template Prefabs/Twice: Prefabs/Twice contains itself"},
+        {"Prefabs/Ping", 3, "Template Prefabs/Pong: Prefabs/Ping contains itself"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        const std::size_t before = engine->scene().ObjectCount();
+        ASSERT_NE((*engine)->Instantiate(c.path), nullptr) << c.path;
+        EXPECT_EQ(engine->scene().ObjectCount() - before, c.objects) << c.path;
+        EXPECT_THAT(log.Text(), HasSubstr(c.logged)) << c.path;
+    }
+}
+
+TEST_F(TemplateBuilderTest, ObjectsNestedTooDeepAreRefused) {
+    std::string text = R"({"name": "N"})";
+    for (int level = 0; level < 2 * TemplateBuilder::maxDepth; ++level) {
+        text = R"({"name": "N", "children": [)" + text + "]}";
+    }
+    LogCapture log;
+    TemplateBuilder builder((*engine)->GetResources(), ComponentRegistry::Global());
+    const std::size_t before = engine->scene().ObjectCount();
+    ASSERT_NE(BuildText(text, builder), nullptr);
+    EXPECT_EQ(engine->scene().ObjectCount() - before,
+              static_cast<std::size_t>(TemplateBuilder::maxDepth) + 1);
+    EXPECT_THAT(log.Text(),
+                HasSubstr("objects nest deeper than " + std::to_string(TemplateBuilder::maxDepth)));
+    EXPECT_EQ(builder.Errors().size(), 1u);
+}
+
+TEST_F(TemplateBuilderTest, ReferencesToMissingTargetsAreLoggedAndLeftEmpty) {
+    const struct {
+        const char* field;
+        const char* logged;
+    } cases[] = {
+        {R"("progress": {"ref": "Nowhere"})", "reference to missing object Nowhere"},
+        {R"("title": {"ref": "Nowhere"})", "reference to missing component at Nowhere"},
+        {R"("title": {"ref": "."})", "reference to missing component at ."},
+        {R"("progress": "Nowhere")", "expected {\"ref\": path}, got \"Nowhere\""},
+        {R"("title": {"ref": 5})", "expected {\"ref\": path}, got {\"ref\":5}"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        TemplateBuilder builder((*engine)->GetResources(), ComponentRegistry::Global());
+        Object* root =
+            BuildText(std::string(R"({"components": [{"type": "Panel", )") + c.field + "}]}", builder);
+        ASSERT_NE(root, nullptr) << c.field;
+        const auto* panel = root->GetComponent<Panel>();
+        EXPECT_EQ(panel->progress.Get(), nullptr) << c.field;
+        EXPECT_EQ(panel->title.Get(), nullptr) << c.field;
+        EXPECT_EQ(builder.Errors().size(), 1u) << c.field;
+        EXPECT_THAT(log.Text(), HasSubstr(c.logged)) << c.field;
+    }
 }
 
 TEST_F(TemplateBuilderTest, MissingTemplateIsNone) {
