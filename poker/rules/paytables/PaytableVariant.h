@@ -7,7 +7,7 @@
 #include <string_view>
 
 // A variant's class name spelled as a template argument.
-template <size_t N> struct PaytableKey {
+template <size_t N> struct PaytableKey final {
     // Implicit, so that a string literal can stand as the template argument.
     consteval PaytableKey(const char (&text)[N]) { std::copy_n(text, N, name); }
     constexpr std::string_view View() const { return {name, N - 1}; }
