@@ -36,6 +36,11 @@ HandDetector::ToHand(std::span<const std::shared_ptr<const Card>> hand) const {
         }
         cards[i] = hand[i].get();
     }
+    // No deck deals a card twice: the table would read no row for some such hands and a row for others.
+    if (const Card* repeated = PreparedHand::RepeatedCard(cards)) {
+        spdlog::error("An evaluated hand holds the {} twice; it wins nothing", repeated->GetName());
+        return std::nullopt;
+    }
     return cards;
 }
 

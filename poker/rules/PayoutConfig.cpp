@@ -1,13 +1,27 @@
 #include "poker/rules/PayoutConfig.h"
 
+#include "poker/rules/DefaultDeck.h"
+#include "poker/rules/paytables/PaytableCatalogue.h"
+
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 #include <spdlog/spdlog.h>
 
-PayoutConfig::PayoutConfig(std::shared_ptr<const Deck> deck, std::string_view modeName)
-    : deck(std::move(deck)), modeName(modeName) {}
+PayoutConfig::PayoutConfig(std::string_view key) {
+    const PaytableCatalogue::Variant* variant = PaytableCatalogue::Find(key);
+    if (variant == nullptr) {
+        spdlog::error("No paytable is catalogued under \"{}\"; this one has no rows", key);
+        deck = std::make_shared<const DefaultDeck>();
+        return;
+    }
+    deck = variant->makeDeck();
+    modeName = variant->title;
+    rowPokers.reserve(variant->rows.size());
+    for (const PaytableCatalogue::Row& row : variant->rows) {
+        rowPokers.emplace_back(row.makeMatcher(), row.payColumn1, 0, 0, 0, row.payColumn5);
+    }
+}
 
 void PayoutConfig::InitPayoutConfig() {
     for (PayoutConfigRow& row : rowPokers) {

@@ -3,9 +3,7 @@
 #include "poker/rules/Deck.h"
 #include "poker/rules/HandRowTable.h"
 #include "poker/rules/PayoutConfigRow.h"
-#include "poker/rules/PokerUnionCreator.h"
 
-#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -17,6 +15,9 @@
 // variant is built; only the column fill changes their pays.
 class PayoutConfig {
 public:
+    // The catalogue's variant under the class name `key`: its title, a deck of its own and a fresh matcher
+    // per row. An unknown key gives an empty paytable on a DefaultDeck, which pays nothing.
+    explicit PayoutConfig(std::string_view key);
     virtual ~PayoutConfig() = default;
     PayoutConfig(const PayoutConfig&) = delete;
     PayoutConfig& operator=(const PayoutConfig&) = delete;
@@ -38,14 +39,6 @@ public:
     std::shared_ptr<const Deck> deck;
     std::string modeName;
     std::string dealTrackingID;
-
-protected:
-    PayoutConfig(std::shared_ptr<const Deck> deck, std::string_view modeName);
-
-    // A row with a fresh matcher of class T; 0 in a column leaves it to the column fill.
-    template <std::derived_from<PokerUnion> T> void AddRow(int32_t payColumn1, int32_t payColumn5 = 0) {
-        rowPokers.emplace_back(PokerUnionCreator<T>::Create(), payColumn1, 0, 0, 0, payColumn5);
-    }
 
 private:
     const PayoutConfigRow* FindRow(const PokerUnion& PM) const;

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-// The registry of the 40 paytables, one shared instance each under its class name. It is built on the first
-// lookup of either kind.
+// The one registry of the 40 paytables, one shared instance each under its class name. It is built on the
+// first lookup of either kind; every later lookup, from anywhere, returns the same instances.
 class PayoutController final {
 public:
     static PayoutController& instance();
 
-    // Each registry is built once; a new one builds its own paytables.
-    PayoutController() = default;
+    PayoutController(const PayoutController&) = delete;
+    PayoutController& operator=(const PayoutController&) = delete;
 
     // Builds a fresh dictionary of all paytables.
     void InitThePayTable();
@@ -28,6 +28,10 @@ public:
     const std::vector<std::string>& GetKeys();
 
 private:
+    // Only instance() makes one: a second registry would hand out paytables of its own, so a room's
+    // paytable and the one its column fill ran on could differ.
+    PayoutController() = default;
+
     void EnsureInit();
 
     std::map<std::string, std::shared_ptr<PayoutConfig>, std::less<>> paytables;

@@ -28,6 +28,9 @@ std::optional<PreparedHand> PreparedHand::FromCards(std::span<const Card* const>
         }
         raw[i] = EvaluatorIndex(*hand[i]);
     }
+    if (RepeatedCard(hand) != nullptr) {
+        return std::nullopt;
+    }
     return PreparedHand(raw);
 }
 
@@ -42,7 +45,26 @@ std::optional<PreparedHand> PreparedHand::FromIndices(std::span<const int> hand)
     }
     std::array<int, HandSize> raw{};
     std::ranges::copy(hand, raw.begin());
+    // Every wild card reads as WildIndex, so only natural cards can be told apart here; WildIndex sorts last,
+    // so a repeated natural card is the first repeat found.
+    std::array<int, HandSize> sorted = raw;
+    std::ranges::sort(sorted);
+    const auto repeat = std::ranges::adjacent_find(sorted);
+    if (repeat != sorted.end() && *repeat != WildIndex) {
+        return std::nullopt;
+    }
     return PreparedHand(raw);
+}
+
+const Card* PreparedHand::RepeatedCard(std::span<const Card* const> hand) {
+    for (size_t i = 0; i < hand.size(); ++i) {
+        for (size_t j = i + 1; j < hand.size(); ++j) {
+            if (hand[i] != nullptr && hand[j] != nullptr && hand[i]->PokerNumber == hand[j]->PokerNumber) {
+                return hand[i];
+            }
+        }
+    }
+    return nullptr;
 }
 
 PreparedHand::PreparedHand(const std::array<int, HandSize>& handRaw)

@@ -14,10 +14,13 @@ public:
     static constexpr int WildIndex = 999;
     static constexpr int RanksPerSuit = 13;
 
-    // None unless the hand holds exactly five dealable cards.
+    // None unless the hand holds exactly five different dealable cards.
     static std::optional<PreparedHand> FromCards(std::span<const Card* const> hand);
-    // None unless the hand holds exactly five entries, each 0..51 or WildIndex.
+    // None unless the hand holds exactly five entries, each 0..51 or WildIndex, no natural card twice.
     static std::optional<PreparedHand> FromIndices(std::span<const int> hand);
+    // The first card that the hand holds twice, or none. Cards are the same when their poker numbers are,
+    // so a Joker is one card whatever its suit.
+    static const Card* RepeatedCard(std::span<const Card* const> hand);
 
     int currNumberOfWildCards() const { return wildCount; }
     // Position order, left to right.

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "poker/rules/PokerUnion.h"
+#include "poker/rules/matchers/PM4JsQsKs.h"
 
-// Four real Kings, Queens or Jacks.
-class PM4KQJ final : public PokerUnion {
+// Four real Kings, Queens or Jacks. It shares the rule of PM4JsQsKs under its own name and row.
+class PM4KQJ final : public PM4JsQsKs {
 public:
     PM4KQJ();
-    bool isUnion(const PreparedHand& hand) const override;
     std::string_view ToString() const override;
 };

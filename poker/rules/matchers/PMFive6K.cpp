@@ -1,12 +1,6 @@
 #include "poker/rules/matchers/PMFive6K.h"
 
-PMFive6K::PMFive6K() : PokerUnion(FIVE_SIX_K) {}
-
-bool PMFive6K::isUnion(const PreparedHand& hand) const {
-    const int wilds = hand.currNumberOfWildCards();
-    return SomeValueBetween(hand, Value::Six, Value::King,
-                            [wilds](int n) { return n + wilds == PreparedHand::HandSize; });
-}
+PMFive6K::PMFive6K() : PM56sThruKings(FIVE_SIX_K) {}
 
 std::string_view PMFive6K::ToString() const {
     return "PMFive6K";

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "poker/rules/PokerUnion.h"
+#include "poker/rules/matchers/PM5Aces.h"
 
-// Five Aces, wild cards included.
-class PMFiveAces final : public PokerUnion {
+// Five Aces, wild cards included. It shares the rule of PM5Aces under its own name and row.
+class PMFiveAces final : public PM5Aces {
 public:
     PMFiveAces();
-    bool isUnion(const PreparedHand& hand) const override;
     std::string_view ToString() const override;
 };

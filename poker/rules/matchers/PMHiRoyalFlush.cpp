@@ -1,10 +1,6 @@
 #include "poker/rules/matchers/PMHiRoyalFlush.h"
 
-PMHiRoyalFlush::PMHiRoyalFlush() : PokerUnion(HI_ROYAL_FLUSH) {}
-
-bool PMHiRoyalFlush::isUnion(const PreparedHand& hand) const {
-    return IsRoyalFlush(hand);
-}
+PMHiRoyalFlush::PMHiRoyalFlush() : PMRoyalFlush(HI_ROYAL_FLUSH) {}
 
 std::string_view PMHiRoyalFlush::ToString() const {
     return "PMHiRoyalFlush";

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "poker/rules/PokerUnion.h"
+#include "poker/rules/matchers/PMRoyalFlush.h"
 
-// The high royal of the two-royal game: Ten to Ace of one suit.
-class PMHiRoyalFlush final : public PokerUnion {
+// The high royal of the two-royal game. It shares the rule of PMRoyalFlush under its own name and row.
+class PMHiRoyalFlush final : public PMRoyalFlush {
 public:
     PMHiRoyalFlush();
-    bool isUnion(const PreparedHand& hand) const override;
     std::string_view ToString() const override;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "poker/rules/PokerUnion.h"
+#include "poker/rules/matchers/PMWildRoyalFlush.h"
 
-// A royal flush made with the Joker.
-class PMRoyalFlushWithJoker final : public PokerUnion {
+// A royal flush made with the Joker. It shares the rule of PMWildRoyalFlush under its own name and row.
+class PMRoyalFlushWithJoker final : public PMWildRoyalFlush {
 public:
     PMRoyalFlushWithJoker();
-    bool isUnion(const PreparedHand& hand) const override;
     std::string_view ToString() const override;
 };

@@ -1,8 +1,11 @@
 #include "poker/rules/HandDetector.h"
 #include "poker/HandText.h"
 #include "poker/rules/PayoutController.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -16,6 +19,16 @@ protected:
     }
     static std::shared_ptr<const PokerUnion> Evaluate(std::string_view hand) {
         return HandDetector::instance().GetHandPokerUnion(HandText::Cards(hand));
+    }
+
+    // The same hand as evaluator indices, 999 for a wild card.
+    static std::vector<int> Indices(std::string_view hand) {
+        std::vector<int> indices;
+        for (const auto& card : HandText::Cards(hand)) {
+            indices.push_back(card->IsWild() ? PreparedHand::WildIndex
+                                             : static_cast<int>(card->suit) + static_cast<int>(card->value));
+        }
+        return indices;
     }
 
     std::shared_ptr<PayoutConfig> paytable;
@@ -76,6 +89,47 @@ TEST_F(HandDetectorTest, HandsThatAreNotFiveDeckCardsWinNothing) {
     withHole[2] = nullptr;
     EXPECT_EQ(HandDetector::instance().GetHandPokerUnion(withHole), HandDetector::PokerUnionNone);
     EXPECT_EQ(HandDetector::instance().GetHandPokerUnionID(withHole), "NONE");
+}
+
+// No deck deals a card twice. Such a hand read as no win, without a word, through the table when no real
+// hand shares its signature, and won through the table otherwise; the indices path paid it as the matchers
+// saw it. Both paths now refuse it and log it.
+TEST_F(HandDetectorTest, HandHoldingACardTwiceIsRefusedOnBothPaths) {
+    struct Case {
+        const char* paytable;
+        const char* hand;
+    };
+    const Case cases[] = {
+        {"BuildJacksOrBetter", "Ah Ah Kh Qh Jh"}, // the matchers saw a flush; the table had no row
+        {"BuildJacksOrBetter", "As As Kd Qc 2h"}, // a pair of Aces out of one Ace
+        {"BuildJacksOrBetter", "9c 9c 9c 9c 2d"}, // four of a kind out of one Nine
+        {"BuildDeucesWild", "Ws 5h 5h 5d 7c"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.paytable) + ": " + test.hand);
+        Use(test.paytable);
+        {
+            engine::testing::LogCapture log;
+            EXPECT_EQ(Evaluate(test.hand)->GetName(), "NONE");
+            EXPECT_NE(log.Text().find("twice; it wins nothing"), std::string::npos) << log.Text();
+        }
+        {
+            engine::testing::LogCapture log;
+            EXPECT_EQ(HandDetector::instance().GetCoinValueForHand(Indices(test.hand), 1), 0);
+            EXPECT_NE(log.Text().find("could not be evaluated"), std::string::npos) << log.Text();
+        }
+    }
+}
+
+// A wild card twice reads, as indices, like two different wild cards; only the cards can tell.
+TEST_F(HandDetectorTest, WildCardHeldTwiceIsRefused) {
+    for (const auto& [key, hand] :
+         {std::pair{"BuildDeucesWild", "Ws Ws 9h 9d 3c"}, std::pair{"BuildJokerPoker", "Jk Jk As Ad Kc"}}) {
+        Use(key);
+        engine::testing::LogCapture log;
+        EXPECT_EQ(Evaluate(hand)->GetName(), "NONE") << hand;
+        EXPECT_NE(log.Text().find("twice; it wins nothing"), std::string::npos) << hand;
+    }
 }
 
 TEST_F(HandDetectorTest, PaysHandsGivenAsEvaluatorIndices) {

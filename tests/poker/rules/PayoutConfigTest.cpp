@@ -3,7 +3,7 @@
 #include "poker/rules/matchers/PMNone.h"
 #include "poker/rules/matchers/PMRoyalFlush.h"
 #include "poker/rules/matchers/PMStraightFlush.h"
-#include "poker/rules/paytables/BuildJacksOrBetter.h"
+#include "poker/rules/paytables/PaytableVariant.h"
 
 #include <gtest/gtest.h>
 

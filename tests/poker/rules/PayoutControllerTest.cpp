@@ -2,15 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <type_traits>
+
 namespace {
 
-// The double-up asks for its paytable by key; that must work before any room was opened by level.
+// The double-up asks for its paytable by key; that must work before any room was opened by level. The
+// registry is one per process, so the lookups run in a fresh one.
 TEST(PayoutControllerTest, LookupByKeyBeforeAnyLevelLookupFindsThePaytable) {
-    PayoutController registry;
-    const auto paytable = registry.GetPayoutConfig("BuildJacksOrBetter");
-    ASSERT_NE(paytable, nullptr);
-    EXPECT_EQ(paytable->modeName, "JACKS OR BETTER");
-    EXPECT_EQ(registry.GetPayoutConfig(0), paytable);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PayoutController& registry = PayoutController::instance();
+            const auto paytable = registry.GetPayoutConfig("BuildJacksOrBetter");
+            const bool found = paytable != nullptr && paytable->modeName == "JACKS OR BETTER" &&
+                               registry.GetPayoutConfig(0) == paytable;
+            std::exit(found ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+// A second registry built paytables of its own, so the paytable a room played and the one filled or
+// looked up elsewhere could be different objects.
+TEST(PayoutControllerTest, RegistryIsOneInstance) {
+    static_assert(!std::is_default_constructible_v<PayoutController>);
+    static_assert(!std::is_copy_constructible_v<PayoutController>);
+    static_assert(!std::is_move_constructible_v<PayoutController>);
+    EXPECT_EQ(&PayoutController::instance(), &PayoutController::instance());
 }
 
 TEST(PayoutControllerTest, LevelsShareTheirTwinsInstances) {
