@@ -1,21 +1,13 @@
 #include "engine/host/EngineComponents.h"
 
 #include "engine/clip/RegisterAnimationComponents.h"
-#include "engine/events/RegisterInputComponents.h"
-#include "engine/render/RegisterRenderComponents.h"
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RegisterUiComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {
-    auto& registry = ComponentRegistry::Global();
-    registry.Register<Canvas>("Canvas");
-    registry.Register<CanvasGroup>("CanvasGroup");
+    RegisterUiComponents();
     RegisterAnimationComponents();
-    RegisterRenderComponents();
-    RegisterInputComponents();
 }
 
 } // namespace engine

@@ -8,9 +8,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/clip/AnimationSystem.h"
 #include "engine/core/Object.h"
-#include "engine/events/RegisterInputComponents.h"
 #include "engine/host/EngineComponents.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenSystem.h"
@@ -45,8 +43,6 @@ class PlayerLeveUpUICtrlTest : public ::testing::Test {
 protected:
     PlayerLeveUpUICtrlTest() {
         engine::RegisterEngineComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterInputComponents();
         SetUpGame();
         Boot(ORVANTA_RESOURCE_DIR);
         PlayerLeveUpUICtrl::lerpAddGemsOnTopBar =

@@ -2,13 +2,13 @@
 
 #include "engine/core/Scene.h"
 #include "engine/events/EventSystem.h"
-#include "engine/events/RegisterInputComponents.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ISpriteSource.h"
 #include "engine/ui/ITextSource.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "support/TestEngine.h"
 
 #include <string>
@@ -42,7 +42,7 @@ public:
     explicit UiFixture(const std::filesystem::path& resources = {})
         : engine(resources), input(engine->AddSystem<InputSystem>(*engine)),
           events(engine->AddSystem<EventSystem>(*engine)) {
-        RegisterInputComponents();
+        RegisterUiComponents();
         ComponentRegistry::Global().Register<Canvas>("Canvas");
         ComponentRegistry::Global().Register<CanvasGroup>("CanvasGroup");
         ComponentRegistry::Global().Register<TestGraphic>("TestGraphic");

@@ -6,10 +6,8 @@
 #include "engine/clip/AnimationSystem.h"
 #include "engine/core/Object.h"
 #include "engine/events/EventSystem.h"
-#include "engine/events/RegisterInputComponents.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/script/SceneDriver.h"
 #include "engine/time/Clock.h"
@@ -37,8 +35,6 @@ class MessageBoxCtrlTest : public ::testing::Test {
 protected:
     MessageBoxCtrlTest() : engine(ORVANTA_RESOURCE_DIR) {
         engine::RegisterEngineComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterInputComponents();
         SetUpGame();
         engine->AddSystem<engine::InputSystem>(*engine);
         engine->AddSystem<engine::EventSystem>(*engine);

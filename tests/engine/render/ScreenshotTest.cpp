@@ -1,10 +1,10 @@
 #include "engine/backend/Screenshot.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RegisterUiComponents.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ protected:
     static void SetUpTestSuite() {
         ComponentRegistry::Global().Register<Canvas>("Canvas");
         ComponentRegistry::Global().Register<CanvasGroup>("CanvasGroup");
-        RegisterRenderComponents();
+        RegisterUiComponents();
     }
     ScreenshotTest() {
         WritePng(folder, "Sprite/Cards/1_b.png", FilledSurface(150, 210, cardFace, cardEdge, 6).get());

@@ -1,9 +1,9 @@
 #include "engine/script/SceneDriver.h"
 #include "engine/host/Engine.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
@@ -21,7 +21,7 @@ namespace {
 class WidgetDemo : public ::testing::Test {
 protected:
     WidgetDemo() {
-        RegisterRenderComponents();
+        RegisterUiComponents();
         const auto source = ui.engine->GetResources().Load<Template>("Prefabs/Demo/WidgetDemo");
         if (!source) {
             return;

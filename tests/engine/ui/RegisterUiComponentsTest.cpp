@@ -1,4 +1,4 @@
-#include "engine/render/RegisterRenderComponents.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Canvas.h"
@@ -14,10 +14,8 @@
 using namespace engine;
 using namespace engine::testing;
 
-TEST(RegisterRenderComponents, TemplatesSetEveryKindOfField) {
-    ComponentRegistry::Global().Register<Canvas>("Canvas");
-    ComponentRegistry::Global().Register<CanvasGroup>("CanvasGroup");
-    RegisterRenderComponents();
+TEST(RegisterUiComponents, TemplatesSetEveryKindOfField) {
+    RegisterUiComponents();
     FontFolder folder;
     WritePng(folder, "Sprite/UI/panel.png", FilledSurface(8, 8, {255, 255, 255, 255}).get());
     folder.Write("Prefabs/Widgets.prefab", R"({
