@@ -79,8 +79,8 @@ public:
     const std::filesystem::path& FilePath() const { return filePath; }
 
 private:
-    // A row whose value does not fit its kind: it reads as the default and stays in the file
-    // until the game writes or deletes the key.
+    // A row whose value does not fit its kind: HasKey finds it, it reads as the default, and it
+    // stays in the file until the game writes or deletes the key.
     struct Unreadable {
         friend bool operator==(Unreadable, Unreadable) = default;
     };
@@ -108,7 +108,7 @@ private:
     static OpenResult ResultOf(Attempt attempt, const std::filesystem::path& filePath,
                                PreferenceStoreStatus whenReady);
     static bool MoveAside(const std::filesystem::path& filePath);
-    // The stages of opening after the lock: each Ready (without a store), or what is wrong.
+    // The stages of opening: each Ready (without a store), or what is wrong.
     Attempt Run(std::span<const char* const> steps);
     Attempt Check();
     Attempt Load();
