@@ -3,6 +3,7 @@
 #include "app/format/TextFormat.h"
 #include "app/startup/AppConst.h"
 #include "engine/host/Engine.h"
+#include "engine/log/LogQuote.h"
 #include "engine/random/Random.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/store/Prefs.h"
@@ -82,7 +83,7 @@ std::int64_t PlayerGlobalData::PlayerDollarCount() {
         return *cents;
     }
     if (FirstReportOf(text)) {
-        spdlog::error("The stored balance \"{}\" is not a finite number; it reads as {}", text,
+        spdlog::error("The stored balance {} is not a finite number; it reads as {}", engine::LogQuote(text),
                       PrefsKeys::SavePlayerDollarCount.defaultValue);
     }
     return ParseBalance(PrefsKeys::SavePlayerDollarCount.defaultValue).value_or(0);
@@ -117,7 +118,8 @@ std::optional<std::int64_t> PlayerGlobalData::ParseBalance(std::string_view text
         const std::int64_t held =
             number < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
         if (FirstReportOf(text)) {
-            spdlog::warn("The stored balance \"{}\" is beyond 64 bits; it reads as {}", text, held);
+            spdlog::warn("The stored balance {} is beyond 64 bits; it reads as {}", engine::LogQuote(text),
+                         held);
         }
         return held;
     }
@@ -173,8 +175,8 @@ std::string PlayerGlobalData::playerUseHeadPicIndex() {
     if (IsHeadPicIndex(index)) {
         return index;
     }
-    spdlog::warn("The stored head picture \"{}\" is neither -1 nor a number; showing picture {}", index,
-                 PrefsKeys::playerHeadPicUseIndex.defaultValue);
+    spdlog::warn("The stored head picture {} is neither -1 nor a number; showing picture {}",
+                 engine::LogQuote(index), PrefsKeys::playerHeadPicUseIndex.defaultValue);
     return std::string(PrefsKeys::playerHeadPicUseIndex.defaultValue);
 }
 

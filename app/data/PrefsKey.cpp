@@ -1,6 +1,7 @@
 #include "app/data/PrefsKey.h"
 
 #include "app/data/TickText.h"
+#include "engine/log/LogQuote.h"
 #include "engine/store/Prefs.h"
 
 #include <spdlog/spdlog.h>
@@ -11,7 +12,8 @@ std::optional<std::int64_t> ReadTicks(std::string_view keyName, PrefsTickDefault
     const std::string text = engine::Prefs::GetString(keyName);
     auto ticks = TickText::Parse(text);
     if (!ticks && !text.empty()) {
-        spdlog::warn("Preference {} holds \"{}\", which is not a moment; it counts as absent", keyName, text);
+        spdlog::warn("Preference {} holds {}, which is not a moment; it counts as absent", keyName,
+                     engine::LogQuote(text));
     }
     if (!ticks && defaultValue == PrefsTickDefault::NowOnFirstRead) {
         ticks = TickText::Now();

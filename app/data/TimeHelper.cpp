@@ -1,5 +1,6 @@
 #include "app/data/TimeHelper.h"
 
+#include "engine/log/LogQuote.h"
 #include "engine/store/Prefs.h"
 
 #include <charconv>
@@ -143,7 +144,8 @@ std::optional<Moment> TimeHelper::ReadTime(TimeHelperType type) {
     const std::string text = engine::Prefs::GetString(KeyOf(type));
     const auto mark = Parse(text);
     if (!mark) {
-        spdlog::warn("The stored date mark {} \"{}\" is not a date; it counts as absent", KeyOf(type), text);
+        spdlog::warn("The stored date mark {} {} is not a date; it counts as absent", KeyOf(type),
+                     engine::LogQuote(text));
     }
     return mark;
 }

@@ -15,6 +15,8 @@
 #include "monetisation/SDKManager.h"
 #include "tutorials/GuideManager.h"
 
+#include <limits>
+
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -55,7 +57,9 @@ bool StartMain::LoadWithAdsCheck() const {
 }
 
 engine::Routine StartMain::StartGame() {
-    PlayerGlobalData::playTimes(PlayerGlobalData::playTimes() + 1);
+    // The count holds at its largest value rather than overflow.
+    const int runs = PlayerGlobalData::playTimes();
+    PlayerGlobalData::playTimes(runs < std::numeric_limits<int>::max() ? runs + 1 : runs);
     const engine::Ref<StartMain> self(this);
     LoadUICtrl::ShowLoading(
         loadingSeconds, [self] { return self && self->LoadWithAdsCheck(); },

@@ -1,10 +1,16 @@
 #include "engine/store/PreferenceStore.h"
 
+#include "engine/log/LogQuote.h"
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <random>
+#include <span>
 #include <system_error>
+#include <thread>
 
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
@@ -17,19 +23,51 @@ constexpr auto schemaSql = "CREATE TABLE IF NOT EXISTS prefs ("
                            "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL"
                            ") WITHOUT ROWID";
 
-// Steps of opening, in order. The exclusive locking mode comes before the first read, so the
-// write-ahead log keeps its index in memory and the lock is held from open to close.
-constexpr const char* openSteps[] = {
-    "PRAGMA locking_mode=EXCLUSIVE",
+// The steps of opening, after the file is known to be sound: a damaged file is moved aside as
+// it was found. The exclusive locking mode comes before the first read, so the write-ahead log
+// keeps its index in memory and the lock is held from open to close.
+constexpr const char* lockingStep = "PRAGMA locking_mode=EXCLUSIVE";
+constexpr const char* setUpSteps[] = {
     "PRAGMA journal_mode=WAL",
     "PRAGMA synchronous=FULL",
     "BEGIN EXCLUSIVE; COMMIT", // takes the lock now rather than at the first write
     schemaSql,
 };
 
+// How long an open keeps trying while the store is locked. A copy of the game that holds the
+// store holds it to the end, so this only decides between two copies opening at once.
+constexpr auto lockWait = std::chrono::seconds(1);
+
+constexpr const char* kindNames[] = {"an integer", "a number", "text"};
+
 bool IsLockError(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Why a store that is not damaged could not be opened, in the player's words.
+std::string ReasonOf(int code, sqlite3* connection) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_FULL) {
+        return "the disk is full";
+    }
+    // A log that cannot be written makes SQLite open the store read-only and fail on a lock.
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+        (connection != nullptr && sqlite3_db_readonly(connection, "main") == 1)) {
+        return "cannot write beside the saved game";
+    }
+    if (primary == SQLITE_IOERR) {
+        return "the disk could not be read or written";
+    }
+    if (primary == SQLITE_NOMEM) {
+        return "out of memory";
+    }
+    return sqlite3_errstr(code);
 }
 
 std::string TimestampSuffix() {
@@ -56,18 +94,49 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+bool IsRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     const int size = sqlite3_column_bytes(statement, column);
     return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
 }
 
+// What a row's value holds, for a warning.
+std::string DescribeColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return "the integer " + std::to_string(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return fmt::format("the number {}", sqlite3_column_double(statement, column));
+    case SQLITE_TEXT:
+        return "the text " + LogQuote(ColumnText(statement, column));
+    case SQLITE_BLOB:
+        return "a blob of " + std::to_string(sqlite3_column_bytes(statement, column)) + " bytes";
+    default:
+        return "nothing";
+    }
+}
+
+std::string Shown(std::int32_t value) {
+    return std::to_string(value);
+}
+std::string Shown(float value) {
+    return fmt::format("{}", value);
+}
+std::string Shown(const std::string& value) {
+    return LogQuote(value);
+}
+
 } // namespace
 
 // One try at opening a file: a store ready for use, or why there is none.
 struct PreferenceStore::Attempt {
-    enum class Outcome { Ready, Locked, ReadOnly, Unusable };
-    Outcome outcome = Outcome::Unusable;
+    enum class Outcome { Ready, Locked, ReadOnly, Damaged, Failed };
+    Outcome outcome = Outcome::Failed;
     std::unique_ptr<PreferenceStore> store;
     std::string problem;
 };
@@ -82,16 +151,17 @@ void PreferenceStore::ConnectionCloser::operator()(sqlite3* connection) const {
 
 PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& dataFolder) {
     const std::filesystem::path filePath = dataFolder / FileName;
-    Attempt first = TryOpen(filePath);
-    if (first.outcome != Attempt::Outcome::Unusable || !Exists(filePath)) {
+    Attempt first = TryOpenWaiting(filePath);
+    // Only damage moves a store aside: a store that cannot be written now is still the saved game.
+    if (first.outcome != Attempt::Outcome::Damaged) {
         return ResultOf(std::move(first), filePath, PreferenceStoreStatus::Opened);
     }
-    spdlog::error("Preference store {} cannot be used ({}); moving it aside and starting fresh",
+    spdlog::error("Preference store {} is damaged ({}); moving it aside and starting fresh",
                   filePath.string(), first.problem);
     if (!MoveAside(filePath)) {
         return {PreferenceStoreStatus::Failed, nullptr};
     }
-    return ResultOf(TryOpen(filePath), filePath, PreferenceStoreStatus::Recovered);
+    return ResultOf(TryOpenWaiting(filePath), filePath, PreferenceStoreStatus::Recovered);
 }
 
 PreferenceStore::OpenResult PreferenceStore::ResultOf(Attempt attempt, const std::filesystem::path& filePath,
@@ -105,41 +175,84 @@ PreferenceStore::OpenResult PreferenceStore::ResultOf(Attempt attempt, const std
     case Attempt::Outcome::ReadOnly:
         spdlog::error("Preference store {} is read-only, so nothing could be saved", filePath.string());
         return {PreferenceStoreStatus::Failed, nullptr};
-    case Attempt::Outcome::Unusable:
+    case Attempt::Outcome::Damaged:
+    case Attempt::Outcome::Failed:
         break;
     }
-    spdlog::error("Cannot create the preference store {} ({})", filePath.string(), attempt.problem);
+    spdlog::error("The saved game {} cannot be opened: {}; it is left as it was", filePath.string(),
+                  attempt.problem);
     return {PreferenceStoreStatus::Failed, nullptr};
 }
 
+// A busy timeout alone would not do: in exclusive locking mode a connection keeps the shared
+// lock it has taken while it waits for more, so two copies opening at once would wait on each
+// other and both give up. Closing and trying again after a random pause lets one through.
+PreferenceStore::Attempt PreferenceStore::TryOpenWaiting(const std::filesystem::path& filePath) {
+    const auto deadline = std::chrono::steady_clock::now() + lockWait;
+    std::minstd_rand jitter(std::random_device{}());
+    std::uniform_int_distribution<int> pauseMilliseconds(2, 20);
+    for (;;) {
+        Attempt attempt = TryOpen(filePath);
+        if (attempt.outcome != Attempt::Outcome::Locked || std::chrono::steady_clock::now() >= deadline) {
+            return attempt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds(jitter)));
+    }
+}
+
 PreferenceStore::Attempt PreferenceStore::TryOpen(const std::filesystem::path& filePath) {
+    // SQLite cannot open a folder and would report it as a file it cannot open, not as damage.
+    if (Exists(filePath) && !IsRegularFile(filePath)) {
+        return {Attempt::Outcome::Damaged, nullptr, "it is not a file"};
+    }
     sqlite3* raw = nullptr;
     const int openCode =
         sqlite3_open_v2(filePath.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Connection connection(raw);
     if (openCode != SQLITE_OK) {
-        return {Attempt::Outcome::Unusable, nullptr, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(openCode)};
+        return FailureOf(raw ? sqlite3_extended_errcode(raw) : openCode, raw);
     }
     sqlite3_extended_result_codes(raw, 1);
     // A sound file the player cannot write is theirs to fix, not to be moved aside.
     if (sqlite3_db_readonly(raw, "main") == 1) {
         return {Attempt::Outcome::ReadOnly, nullptr, {}};
     }
-    for (const char* step : openSteps) {
-        const int code = sqlite3_exec(raw, step, nullptr, nullptr, nullptr);
-        if (IsLockError(code)) {
-            return {Attempt::Outcome::Locked, nullptr, sqlite3_errmsg(raw)};
-        }
-        if (code != SQLITE_OK) {
-            return {Attempt::Outcome::Unusable, nullptr, sqlite3_errmsg(raw)};
-        }
-    }
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(filePath, std::move(connection)));
-    std::string problem = store->CheckAndLoad();
-    if (!problem.empty()) {
-        return {Attempt::Outcome::Unusable, nullptr, std::move(problem)};
+    Attempt attempt = store->Run({&lockingStep, 1});
+    if (attempt.outcome == Attempt::Outcome::Ready) {
+        attempt = store->Check();
     }
-    return {Attempt::Outcome::Ready, std::move(store), {}};
+    if (attempt.outcome == Attempt::Outcome::Ready) {
+        attempt = store->Run(setUpSteps);
+    }
+    if (attempt.outcome == Attempt::Outcome::Ready) {
+        attempt = store->Load();
+    }
+    if (attempt.outcome == Attempt::Outcome::Ready) {
+        attempt.store = std::move(store);
+    }
+    return attempt;
+}
+
+PreferenceStore::Attempt PreferenceStore::Run(std::span<const char* const> steps) {
+    for (const char* step : steps) {
+        if (const int code = sqlite3_exec(connection.get(), step, nullptr, nullptr, nullptr);
+            code != SQLITE_OK) {
+            return FailureOf(code, connection.get());
+        }
+    }
+    return {Attempt::Outcome::Ready, nullptr, {}};
+}
+
+PreferenceStore::Attempt PreferenceStore::FailureOf(int code, sqlite3* connection) {
+    const std::string message = connection != nullptr ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
+    if (IsLockError(code)) {
+        return {Attempt::Outcome::Locked, nullptr, message};
+    }
+    if (IsDamage(code)) {
+        return {Attempt::Outcome::Damaged, nullptr, message};
+    }
+    return {Attempt::Outcome::Failed, nullptr, ReasonOf(code, connection) + " (" + message + ")"};
 }
 
 bool PreferenceStore::MoveAside(const std::filesystem::path& filePath) {
@@ -150,7 +263,7 @@ bool PreferenceStore::MoveAside(const std::filesystem::path& filePath) {
         spdlog::error("Cannot move {} aside: {}", filePath.string(), error.message());
         return false;
     }
-    spdlog::error("Moved the unusable preference store to {}", aside.string());
+    spdlog::error("Moved the damaged preference store to {}", aside.string());
     // A log left beside a fresh file would be replayed into it, so the companions go too.
     for (const char* companion : {"-wal", "-shm", "-journal"}) {
         const std::filesystem::path from = filePath.string() + companion;
@@ -173,25 +286,78 @@ PreferenceStore::~PreferenceStore() {
     CommitFrame();
 }
 
-std::string PreferenceStore::CheckAndLoad() {
-    std::string verdict;
-    if (!PassesQuickCheck(verdict)) {
-        return "integrity check: " + verdict;
+PreferenceStore::Attempt PreferenceStore::Check() {
+    if (Attempt integrity = CheckIntegrity(); integrity.outcome != Attempt::Outcome::Ready) {
+        return integrity;
     }
-    if (!PrepareStatements() || !LoadAll()) {
-        return sqlite3_errmsg(connection.get());
-    }
-    return {};
+    return CheckShape();
 }
 
-bool PreferenceStore::PassesQuickCheck(std::string& verdict) const {
-    const Statement check = Prepare("PRAGMA quick_check(1)");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-        verdict = sqlite3_errmsg(connection.get());
-        return false;
+PreferenceStore::Attempt PreferenceStore::Load() {
+    if (const int code = PrepareStatements(); code != SQLITE_OK) {
+        return FailureOf(code, connection.get());
     }
-    verdict = ColumnText(check.get(), 0);
-    return verdict == "ok";
+    if (const int code = LoadAll(); code != SQLITE_OK) {
+        return FailureOf(code, connection.get());
+    }
+    return {Attempt::Outcome::Ready, nullptr, {}};
+}
+
+PreferenceStore::Attempt PreferenceStore::CheckIntegrity() const {
+    std::vector<std::string> verdict;
+    if (const int code = Column("PRAGMA quick_check(1)", verdict); code != SQLITE_OK) {
+        return FailureOf(code, connection.get());
+    }
+    if (verdict.size() != 1 || verdict.front() != "ok") {
+        std::string found = verdict.empty() ? std::string("no verdict") : verdict.front();
+        std::replace(found.begin(), found.end(), '\n', ' '); // the log keeps to one line
+        return {Attempt::Outcome::Damaged, nullptr, "integrity check: " + found};
+    }
+    return {Attempt::Outcome::Ready, nullptr, {}};
+}
+
+// A table made by something else may lack a column or a unique key; without the key every write
+// would add a row that loading ignores, and nothing would be saved again.
+PreferenceStore::Attempt PreferenceStore::CheckShape() const {
+    std::vector<std::string> columns;
+    if (const int code = Column("SELECT name FROM pragma_table_info('prefs')", columns); code != SQLITE_OK) {
+        return FailureOf(code, connection.get());
+    }
+    if (columns.empty()) {
+        return {Attempt::Outcome::Ready, nullptr, {}}; // a new store, its table still to be made
+    }
+    for (const char* needed : {"key", "kind", "value"}) {
+        if (std::find(columns.begin(), columns.end(), needed) == columns.end()) {
+            return {Attempt::Outcome::Damaged, nullptr,
+                    std::string("the prefs table has no column ") + needed};
+        }
+    }
+    std::vector<std::string> keyIndexes;
+    const int code = Column("SELECT list.name FROM pragma_index_list('prefs') AS list"
+                            " WHERE list.\"unique\" = 1 AND list.partial = 0"
+                            " AND (SELECT count(*) FROM pragma_index_info(list.name)) = 1"
+                            " AND (SELECT name FROM pragma_index_info(list.name)) = 'key'",
+                            keyIndexes);
+    if (code != SQLITE_OK) {
+        return FailureOf(code, connection.get());
+    }
+    if (keyIndexes.empty()) {
+        return {Attempt::Outcome::Damaged, nullptr, "the key column of the prefs table is not unique"};
+    }
+    return {Attempt::Outcome::Ready, nullptr, {}};
+}
+
+// The first column of every row of a query; SQLITE_OK, or the code it failed with.
+int PreferenceStore::Column(const char* sql, std::vector<std::string>& texts) const {
+    const Statement statement = Prepare(sql);
+    if (!statement) {
+        return sqlite3_extended_errcode(connection.get());
+    }
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        texts.push_back(ColumnText(statement.get(), 0));
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 PreferenceStore::Statement PreferenceStore::Prepare(const char* sql) const {
@@ -200,48 +366,68 @@ PreferenceStore::Statement PreferenceStore::Prepare(const char* sql) const {
     return Statement(statement);
 }
 
-bool PreferenceStore::PrepareStatements() {
-    beginStatement = Prepare("BEGIN IMMEDIATE");
-    commitStatement = Prepare("COMMIT");
-    rollbackStatement = Prepare("ROLLBACK");
-    upsertStatement = Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
-    deleteStatement = Prepare("DELETE FROM prefs WHERE key = ?1");
-    deleteAllStatement = Prepare("DELETE FROM prefs");
-    return beginStatement && commitStatement && rollbackStatement && upsertStatement && deleteStatement &&
-           deleteAllStatement;
+// Stops at the first failure, so SQLite's message is still the one that explains it.
+int PreferenceStore::PrepareStatements() {
+    const std::pair<Statement*, const char*> statements[] = {
+        {&beginStatement, "BEGIN IMMEDIATE"},
+        {&commitStatement, "COMMIT"},
+        {&rollbackStatement, "ROLLBACK"},
+        {&upsertStatement, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&deleteStatement, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAllStatement, "DELETE FROM prefs"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        *statement = Prepare(sql);
+        if (!*statement) {
+            return sqlite3_extended_errcode(connection.get());
+        }
+    }
+    return SQLITE_OK;
 }
 
-bool PreferenceStore::LoadAll() {
+int PreferenceStore::LoadAll() {
     const Statement select = Prepare("SELECT key, kind, value FROM prefs");
     if (!select) {
-        return false;
+        return sqlite3_extended_errcode(connection.get());
     }
     int code = SQLITE_OK;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        LoadRow(select.get());
+        std::string key = ColumnText(select.get(), 0);
+        Value value = ValueOfRow(select.get(), key);
+        values.emplace(std::move(key), std::move(value));
     }
-    return code == SQLITE_DONE;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-void PreferenceStore::LoadRow(sqlite3_stmt* select) {
-    std::string key = ColumnText(select, 0);
-    const sqlite3_int64 kind = sqlite3_column_int64(select, 1);
-    if (kind == static_cast<int>(Kind::Int)) {
+// A value that does not fit its kind was not written by this store; it is reported here, once.
+PreferenceStore::Value PreferenceStore::ValueOfRow(sqlite3_stmt* select, std::string_view key) {
+    const int storedType = sqlite3_column_type(select, 2);
+    const sqlite3_int64 kind =
+        sqlite3_column_type(select, 1) == SQLITE_INTEGER ? sqlite3_column_int64(select, 1) : -1;
+    if (kind == static_cast<int>(Kind::Int) && storedType == SQLITE_INTEGER) {
         const sqlite3_int64 number = sqlite3_column_int64(select, 2);
-        if (number < std::numeric_limits<std::int32_t>::min() ||
-            number > std::numeric_limits<std::int32_t>::max()) {
-            spdlog::warn("Preference \"{}\" holds {}, beyond a 32-bit integer; it reads as absent", key,
-                         number);
-            return;
+        if (number >= std::numeric_limits<std::int32_t>::min() &&
+            number <= std::numeric_limits<std::int32_t>::max()) {
+            return static_cast<std::int32_t>(number);
         }
-        values.emplace(std::move(key), static_cast<std::int32_t>(number));
-    } else if (kind == static_cast<int>(Kind::Float)) {
-        values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 2)));
-    } else if (kind == static_cast<int>(Kind::Text)) {
-        values.emplace(std::move(key), ColumnText(select, 2));
-    } else {
-        spdlog::warn("Preference \"{}\" has unknown kind {}; it reads as absent", key, kind);
+    } else if (kind == static_cast<int>(Kind::Float) && storedType == SQLITE_FLOAT) {
+        const double number = sqlite3_column_double(select, 2);
+        if (!std::isfinite(number) || std::fabs(number) <= std::numeric_limits<float>::max()) {
+            return static_cast<float>(number);
+        }
+    } else if (kind == static_cast<int>(Kind::Text) && storedType == SQLITE_TEXT) {
+        return ColumnText(select, 2);
     }
+    if (kind < static_cast<int>(Kind::Int) || kind > static_cast<int>(Kind::Text)) {
+        spdlog::warn(
+            "Preference {} has the unknown kind {}; it reads as the default until the game writes it",
+            LogQuote(key), DescribeColumn(select, 1));
+    } else {
+        spdlog::warn(
+            "Preference {} holds {} where {} belongs; it reads as the default until the game writes it",
+            LogQuote(key), DescribeColumn(select, 2), kindNames[kind]);
+    }
+    return Unreadable{};
 }
 
 template <typename T> T PreferenceStore::GetTyped(std::string_view key, T defaultValue) const {
@@ -249,8 +435,17 @@ template <typename T> T PreferenceStore::GetTyped(std::string_view key, T defaul
     if (found == values.end()) {
         return defaultValue;
     }
-    const T* value = std::get_if<T>(&found->second);
-    return value ? *value : defaultValue;
+    if (const T* value = std::get_if<T>(&found->second)) {
+        return *value;
+    }
+    // An unreadable row was reported as it loaded.
+    const std::size_t held = found->second.index();
+    if (held < std::size(kindNames) && reportedKeys.emplace(key).second) {
+        constexpr std::size_t wanted = Value(std::in_place_type<T>).index();
+        spdlog::warn("Preference {} holds {}, not {}; it reads as the default {}", LogQuote(key),
+                     kindNames[held], kindNames[wanted], Shown(defaultValue));
+    }
+    return defaultValue;
 }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -270,11 +465,6 @@ void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    // SQLite stores NaN as NULL, which would fail every later commit of the frame it is in.
-    if (std::isnan(value)) {
-        spdlog::warn("Preference \"{}\" not set: the value is not a number", key);
-        return;
-    }
     Put(key, value);
 }
 
@@ -282,7 +472,29 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));
 }
 
+bool PreferenceStore::Fits(std::string_view key, const Value& value) {
+    // SQLite stores NaN as NULL, which would fail every later commit of the frame it is in.
+    if (const auto* real = std::get_if<float>(&value); real && std::isnan(*real)) {
+        spdlog::warn("Preference {} not set: the value is not a number", LogQuote(key));
+        return false;
+    }
+    if (key.size() > MaxTextBytes) {
+        spdlog::warn("Preference {} not set: the key is {} bytes, more than the {} a stored text may hold",
+                     LogQuote(key), key.size(), MaxTextBytes);
+        return false;
+    }
+    if (const auto* text = std::get_if<std::string>(&value); text && text->size() > MaxTextBytes) {
+        spdlog::warn("Preference {} not set: the text is {} bytes, more than the {} a stored text may hold",
+                     LogQuote(key), text->size(), MaxTextBytes);
+        return false;
+    }
+    return true;
+}
+
 void PreferenceStore::Put(std::string_view key, Value value) {
+    if (!Fits(key, value)) {
+        return;
+    }
     const auto found = values.find(key);
     if (found == values.end()) {
         values.emplace(std::string(key), std::move(value));
@@ -292,6 +504,9 @@ void PreferenceStore::Put(std::string_view key, Value value) {
         return;
     }
     changedKeys.emplace(key);
+    if (const auto reported = reportedKeys.find(key); reported != reportedKeys.end()) {
+        reportedKeys.erase(reported);
+    }
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -305,11 +520,15 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     }
     values.erase(found);
     changedKeys.emplace(key);
+    if (const auto reported = reportedKeys.find(key); reported != reportedKeys.end()) {
+        reportedKeys.erase(reported);
+    }
 }
 
 void PreferenceStore::DeleteAll() {
     values.clear();
     changedKeys.clear();
+    reportedKeys.clear();
     clearAllPending = true;
 }
 
@@ -321,6 +540,7 @@ bool PreferenceStore::CommitFrame() {
     if (!HasPendingChanges()) {
         return true;
     }
+    commitProblem.clear();
     const bool committed = Execute(beginStatement.get()) && WriteChanges() && Execute(commitStatement.get());
     if (!committed) {
         ReportCommitFailure();
@@ -342,7 +562,7 @@ void PreferenceStore::ReportCommitFailure() {
     // Once per run of failures: a full disk would otherwise log every frame.
     if (!lastCommitFailed) {
         spdlog::error("Preference store {} cannot commit ({}); changes stay pending", filePath.string(),
-                      sqlite3_errmsg(connection.get()));
+                      commitProblem.empty() ? sqlite3_errmsg(connection.get()) : commitProblem);
     }
     lastCommitFailed = true;
 }
@@ -361,24 +581,36 @@ bool PreferenceStore::WriteChanges() {
 
 bool PreferenceStore::WriteChange(const std::string& key) {
     const auto found = values.find(key);
-    sqlite3_stmt* statement = found == values.end() ? deleteStatement.get() : upsertStatement.get();
-    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (found != values.end()) {
-        BindValue(statement, found->second);
+    const bool deleting = found == values.end();
+    sqlite3_stmt* statement = deleting ? deleteStatement.get() : upsertStatement.get();
+    // A bind that fails leaves its parameter NULL, and a delete of a NULL key deletes nothing.
+    int code = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (code == SQLITE_OK && !deleting) {
+        code = BindValue(statement, found->second);
+    }
+    if (code != SQLITE_OK) {
+        commitProblem = "preference " + LogQuote(key) + ": " + sqlite3_errstr(code);
+        sqlite3_clear_bindings(statement);
+        return false;
     }
     return Execute(statement);
 }
 
-void PreferenceStore::BindValue(sqlite3_stmt* statement, const Value& value) {
-    sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-        sqlite3_bind_int(statement, 3, *number);
-    } else if (const auto* real = std::get_if<float>(&value)) {
-        sqlite3_bind_double(statement, 3, *real);
-    } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+int PreferenceStore::BindValue(sqlite3_stmt* statement, const Value& value) {
+    const int kindCode = sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
+    if (kindCode != SQLITE_OK) {
+        return kindCode;
     }
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        return sqlite3_bind_int(statement, 3, *number);
+    }
+    if (const auto* real = std::get_if<float>(&value)) {
+        return sqlite3_bind_double(statement, 3, *real);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return sqlite3_bind_text64(statement, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return SQLITE_MISUSE; // an unreadable row is never written back
 }
 
 bool PreferenceStore::Execute(sqlite3_stmt* statement) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,9 +22,11 @@ namespace engine {
 // program should say so and stop rather than interleave writes with it.
 enum class PreferenceStoreStatus {
     Opened,    // the existing store, or a new one where none was
-    Recovered, // the file was unreadable or corrupt: it was moved aside and a fresh store begun
+    Recovered, // the file was damaged or not a store: it was moved aside and a fresh store begun
     Locked,    // another process holds the store
-    Failed,    // no store could be opened or made (for example, the file or folder is not writable)
+    // No store could be opened or made, for a reason that is not damage (the disk is full, the
+    // store or what lies beside it cannot be written); every file is left as it was.
+    Failed,
 };
 
 // The typed key-value preference store. Reads and writes go to an in-memory map; CommitFrame
@@ -35,8 +40,12 @@ public:
     };
 
     static constexpr std::string_view FileName = "prefs.sqlite";
+    // The longest key or text value one preference may hold: far beyond any real value, and far
+    // below what SQLite refuses, so no value can block the commits.
+    static constexpr std::size_t MaxTextBytes = std::size_t{1} << 20;
 
-    // Opens <dataFolder>/prefs.sqlite; the folder must exist.
+    // Opens <dataFolder>/prefs.sqlite; the folder must exist. While another opener is taking the
+    // lock, it waits a moment before calling the store Locked.
     static OpenResult Open(const std::filesystem::path& dataFolder);
 
     PreferenceStore(const PreferenceStore&) = delete;
@@ -44,13 +53,14 @@ public:
     // Commits what is pending.
     ~PreferenceStore();
 
-    // A read of a missing key, or of a key holding another kind, returns the default.
+    // A read of a missing key, or of a key holding another kind, returns the default; a key
+    // holding another kind, or a value that cannot be read, is reported once with a warning.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
-    // A write replaces whatever kind the key held before. A float that is not a number is refused
-    // with a warning: SQLite would store it as NULL and fail the commit.
+    // A write replaces whatever kind the key held before. A float that is not a number, or a key
+    // or text longer than MaxTextBytes, is refused with a warning: SQLite would fail the commit.
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
@@ -69,7 +79,12 @@ public:
     const std::filesystem::path& FilePath() const { return filePath; }
 
 private:
-    using Value = std::variant<std::int32_t, float, std::string>;
+    // A row whose value does not fit its kind: HasKey finds it, it reads as the default, and it
+    // stays in the file until the game writes or deletes the key.
+    struct Unreadable {
+        friend bool operator==(Unreadable, Unreadable) = default;
+    };
+    using Value = std::variant<std::int32_t, float, std::string, Unreadable>;
     // The kind column of the file: the index of the alternative in Value.
     enum class Kind : int { Int = 0, Float = 1, Text = 2 };
     static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Int), Value>, std::int32_t>);
@@ -87,24 +102,31 @@ private:
 
     PreferenceStore(std::filesystem::path filePath, Connection connection);
 
+    static Attempt TryOpenWaiting(const std::filesystem::path& filePath);
     static Attempt TryOpen(const std::filesystem::path& filePath);
+    static Attempt FailureOf(int code, sqlite3* connection);
     static OpenResult ResultOf(Attempt attempt, const std::filesystem::path& filePath,
                                PreferenceStoreStatus whenReady);
     static bool MoveAside(const std::filesystem::path& filePath);
-    // Empty when the file is sound and loaded, else what is wrong with it.
-    std::string CheckAndLoad();
-    bool PassesQuickCheck(std::string& verdict) const;
-    bool PrepareStatements();
-    bool LoadAll();
-    void LoadRow(sqlite3_stmt* select);
+    // The stages of opening: each Ready (without a store), or what is wrong.
+    Attempt Run(std::span<const char* const> steps);
+    Attempt Check();
+    Attempt Load();
+    Attempt CheckIntegrity() const;
+    Attempt CheckShape() const;
+    int PrepareStatements();
+    int LoadAll();
+    static Value ValueOfRow(sqlite3_stmt* select, std::string_view key);
     Statement Prepare(const char* sql) const;
+    int Column(const char* sql, std::vector<std::string>& texts) const;
 
     template <typename T> T GetTyped(std::string_view key, T defaultValue) const;
     void Put(std::string_view key, Value value);
+    static bool Fits(std::string_view key, const Value& value);
 
     bool WriteChanges();
     bool WriteChange(const std::string& key);
-    static void BindValue(sqlite3_stmt* statement, const Value& value);
+    static int BindValue(sqlite3_stmt* statement, const Value& value);
     static bool Execute(sqlite3_stmt* statement);
     void ReportCommitFailure();
 
@@ -122,6 +144,10 @@ private:
     std::set<std::string, std::less<>> changedKeys;
     bool clearAllPending = false;
     bool lastCommitFailed = false;
+    // Why the last commit failed, when a value could not be handed to SQLite.
+    std::string commitProblem;
+    // Keys read as another kind than they hold, so each is reported once.
+    mutable std::set<std::string, std::less<>> reportedKeys;
 };
 
 } // namespace engine

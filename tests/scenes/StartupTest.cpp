@@ -1,8 +1,10 @@
 #include "app/data/PrefsKeys.h"
 #include "app/screens/GameTypeMannager.h"
+#include "engine/store/PreferenceStore.h"
 #include "support/GameSession.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using engine::testing::GameSession;
 using engine::testing::TempFolder;
@@ -60,6 +62,16 @@ TEST(Startup, LaterRunsSkipTheGateAndCountOn) {
     second.player().Wait(2.5);
     ExpectPasses(second.player().ExpectActive(loadingScreen, false));
     EXPECT_EQ(PrefsKeys::playerPalyBingoTimeTimes.Get(), 2);
+}
+
+// The count of runs once went past its largest value into the negatives.
+TEST(Startup, RunCountHoldsAtItsLargestValue) {
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    TempFolder data;
+    engine::PreferenceStore::Open(data.path).store->SetInt(PrefsKeys::playerPalyBingoTimeTimes.name, largest);
+    GameSession game(data.path);
+    game.player().Wait(0.1);
+    EXPECT_EQ(PrefsKeys::playerPalyBingoTimeTimes.Get(), largest);
 }
 
 // The resources of start-up alone: no lobby page, so its start actions are skipped.

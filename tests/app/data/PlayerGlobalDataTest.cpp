@@ -1,6 +1,7 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/TickText.h"
 #include "engine/os/OsServices.h"
+#include "support/LogCapture.h"
 #include "support/ScopedPrefsStore.h"
 #include "support/TestEngine.h"
 
@@ -131,6 +132,15 @@ TEST_F(PlayerGlobalDataTest, UnreadableBalanceReadsAsTheDefaultAndStaysStored) {
         EXPECT_EQ(Data::PlayerCoinCount(), 5000);
         EXPECT_EQ(Data::SavePlayerDollarCount(), stored);
     }
+}
+
+// A damaged balance as long as a stored text may be was logged whole.
+TEST_F(PlayerGlobalDataTest, HugeUnreadableBalanceIsLoggedCut) {
+    Data::SavePlayerDollarCount(std::string(engine::PreferenceStore::MaxTextBytes, '9'));
+    const engine::testing::LogCapture log;
+    EXPECT_EQ(Data::PlayerDollarCount(), 5000);
+    EXPECT_NE(log.Text().find("(1048576 bytes)"), std::string::npos) << log.Text().substr(0, 300);
+    EXPECT_LT(log.Text().size(), 1000u);
 }
 
 TEST_F(PlayerGlobalDataTest, CreditsSaturateInsteadOfOverflowing) {

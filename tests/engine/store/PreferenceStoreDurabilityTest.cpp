@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -70,6 +72,39 @@ TEST(PreferenceStoreDurability, WriterKilledAtAnyMomentLeavesExactlyOneCompleteF
         lastFrame = frame;
     }
     EXPECT_GT(lastFrame, kills) << "too few frames were committed for the kills to prove anything";
+}
+
+// Copies of the game started at the same instant, on a new and on an existing saved game: each
+// time one runs and the other is told the store is in use, never both refused. The loser waits
+// out the lock, so the trials overlap; they start apart, for races started together collide less.
+TEST(PreferenceStoreDurability, TwoCopiesStartedAtOnceLetExactlyOneRun) {
+    constexpr int trials = 60;
+    constexpr auto apart = std::chrono::milliseconds(100);
+    std::vector<std::unique_ptr<TempFolder>> folders;
+    std::vector<std::vector<PreferenceStoreStatus>> outcomes(trials);
+    std::vector<std::thread> races;
+    for (int trial = 0; trial < trials; ++trial) {
+        folders.push_back(std::make_unique<TempFolder>());
+        if (trial % 2 == 1) {
+            PreferenceStore::Open(folders.back()->path).store->SetInt("kept", 7);
+        }
+        races.emplace_back(
+            [&, trial, folder = folders.back()->path] { outcomes[trial] = RaceOpeners(folder, 2); });
+        std::this_thread::sleep_for(apart);
+    }
+    for (std::thread& race : races) {
+        race.join();
+    }
+    const std::vector<PreferenceStoreStatus> expected{PreferenceStoreStatus::Locked,
+                                                      PreferenceStoreStatus::Opened};
+    for (int trial = 0; trial < trials; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial) +
+                     (trial % 2 == 1 ? ", an existing saved game" : ", a new one"));
+        EXPECT_EQ(outcomes[trial], expected) << "statuses in the order the copies stopped";
+        if (trial % 2 == 1) {
+            EXPECT_EQ(PreferenceStore::Open(folders[trial]->path).store->GetInt("kept"), 7);
+        }
+    }
 }
 
 } // namespace

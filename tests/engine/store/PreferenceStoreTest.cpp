@@ -1,15 +1,25 @@
 #include "engine/store/PreferenceStore.h"
+#include "FilePermissions.h"
+#include "FullDisk.h"
+#include "LengthLimit.h"
 #include "StoreChild.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <limits>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 using namespace engine;
+using engine::testing::FullDisk;
+using engine::testing::LengthLimit;
+using engine::testing::LogCapture;
+using engine::testing::RunHoldingToFilePermissions;
 using engine::testing::TempFolder;
 
 namespace {
@@ -229,11 +239,25 @@ void Overwrite(const std::filesystem::path& file, std::streamoff offset, const s
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Runs SQL on a file through a connection of its own.
+void ExecuteSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "") << " in " << sql;
+    sqlite3_free(error);
+    sqlite3_close(connection);
+}
+
 TEST(PreferenceStore, UnusableFileIsMovedAsideAndAFreshStoreBegins) {
     const std::string garbage(4096, '\x5a');
     const struct {
         const char* name;
         std::function<void(const std::filesystem::path& folder, const std::filesystem::path& file)> damage;
+        // What the log gives as the reason, when the case checks it.
+        const char* reason = nullptr;
     } cases[] = {
         {"garbage bytes",
          [&](const auto&, const auto& file) { std::ofstream(file, std::ios::binary) << garbage; }},
@@ -253,7 +277,27 @@ TEST(PreferenceStore, UnusableFileIsMovedAsideAndAFreshStoreBegins) {
              std::filesystem::resize_file(file, 4096 + 100);
          }},
         {"a folder in its place",
-         [](const auto&, const auto& file) { std::filesystem::create_directory(file); }},
+         [](const auto&, const auto& file) { std::filesystem::create_directory(file); }, "it is not a file"},
+        // Without its key every write adds a row that loading ignores: nothing is saved again.
+        {"a prefs table without its key",
+         [](const auto&, const auto& file) {
+             ExecuteSql(file, "CREATE TABLE prefs (key TEXT NOT NULL, kind INTEGER NOT NULL, value NOT NULL);"
+                              "INSERT INTO prefs VALUES ('key0', 0, 1)");
+         },
+         "the key column of the prefs table is not unique"},
+        {"a prefs table with its key in a wider index",
+         [](const auto&, const auto& file) {
+             ExecuteSql(file, "CREATE TABLE prefs (key TEXT, kind INTEGER, value, UNIQUE (key, kind));"
+                              "INSERT INTO prefs VALUES ('key0', 0, 1)");
+         },
+         "the key column of the prefs table is not unique"},
+        {"a prefs table without its kind column",
+         [](const auto&, const auto& file) {
+             ExecuteSql(
+                 file,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('key0', 1)");
+         },
+         "the prefs table has no column kind"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,7 +307,13 @@ TEST(PreferenceStore, UnusableFileIsMovedAsideAndAFreshStoreBegins) {
         const bool wasFile = std::filesystem::is_regular_file(file);
         const std::string damaged = wasFile ? ReadBytes(file) : std::string();
 
+        LogCapture log;
         auto opened = PreferenceStore::Open(folder.path);
+        EXPECT_EQ(log.Text().find("not an error"), std::string::npos) << log.Text();
+        if (c.reason != nullptr) {
+            EXPECT_NE(log.Text().find(std::string("damaged (") + c.reason + ")"), std::string::npos)
+                << log.Text();
+        }
         ASSERT_EQ(opened.status, PreferenceStoreStatus::Recovered);
         ASSERT_NE(opened.store, nullptr);
         EXPECT_FALSE(opened.store->HasKey("key0"));
@@ -280,16 +330,128 @@ TEST(PreferenceStore, UnusableFileIsMovedAsideAndAFreshStoreBegins) {
 }
 
 TEST(PreferenceStore, ReadOnlyStoreIsNeitherOpenedNorMovedAside) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes read-only files";
-    }
     TempFolder folder;
     OpenStore(folder.path)->SetInt("kept", 1);
     const std::filesystem::path file = folder.path / PreferenceStore::FileName;
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    EXPECT_EQ(PreferenceStore::Open(folder.path).status, PreferenceStoreStatus::Failed);
+    PreferenceStoreStatus status = PreferenceStoreStatus::Opened;
+    if (!RunHoldingToFilePermissions([&] { status = PreferenceStore::Open(folder.path).status; })) {
+        GTEST_SKIP() << "file permissions do not hold here";
+    }
+    EXPECT_EQ(status, PreferenceStoreStatus::Failed);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_TRUE(AsideFiles(folder.path).empty());
+}
+
+// Every file of a folder and its bytes.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        contents[entry.path().filename().string()] =
+            entry.is_regular_file() ? ReadBytes(entry.path()) : "(folder)";
+    }
+    return contents;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A full disk or a file beside the store that cannot be written is no damage: the saved game is
+// left exactly as it was, the reason is given in one line, and a later start continues it.
+TEST(PreferenceStore, SavedGameThatCannotBeWrittenNowIsLeftAsItWasAndContinuedLater) {
+    const auto wal = [](const std::filesystem::path& folder) {
+        return folder / (std::string(PreferenceStore::FileName) + "-wal");
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& folder)> fault;
+        std::function<void(const std::filesystem::path& folder)> undo;
+        bool diskFull = false;
+        bool byPermissions = false;
+        const char* reason = "cannot write beside the saved game";
+    } cases[] = {
+        // A store without its log must write to turn the log on, and the disk refuses.
+        {"the disk is full",
+         [](const auto& folder) {
+             ExecuteSql(folder / PreferenceStore::FileName, "PRAGMA journal_mode=DELETE");
+         },
+         [](const auto&) {}, true, false, "the disk is full"},
+        {"a folder where the log belongs",
+         [&](const auto& folder) { std::filesystem::create_directory(wal(folder)); },
+         [&](const auto& folder) { std::filesystem::remove(wal(folder)); }},
+        {"a log the player cannot write",
+         [&](const auto& folder) {
+             std::ofstream(wal(folder)).flush();
+             std::filesystem::permissions(wal(folder), std::filesystem::perms::owner_read);
+         },
+         [&](const auto& folder) { std::filesystem::remove(wal(folder)); }, false, true},
+        {"a folder the player cannot write",
+         [](const auto& folder) {
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_exec);
+         },
+         [](const auto& folder) { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); },
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        {
+            auto store = OpenStore(folder.path);
+            store->SetInt("kept", 7);
+            store->SetString("SavePlayerDollarCount", "123456");
+        }
+        c.fault(folder.path);
+        const auto before = FolderContents(folder.path);
+
+        LogCapture log;
+        PreferenceStore::OpenResult opened;
+        const auto open = [&] { opened = PreferenceStore::Open(folder.path); };
+        if (c.diskFull) {
+            FullDisk full;
+            open();
+        } else if (!c.byPermissions) {
+            open();
+        } else if (!RunHoldingToFilePermissions(open)) {
+            c.undo(folder.path);
+            std::cout << "Skipped: file permissions do not hold here\n";
+            continue;
+        }
+        EXPECT_EQ(opened.status, PreferenceStoreStatus::Failed);
+        EXPECT_EQ(opened.store, nullptr);
+        EXPECT_EQ(FolderContents(folder.path), before) << "a file was changed, added or moved";
+        EXPECT_EQ(Occurrences(log.Text(), "cannot be opened: " + std::string(c.reason)), 1u) << log.Text();
+
+        c.undo(folder.path);
+        auto continued = OpenStore(folder.path);
+        ASSERT_NE(continued, nullptr);
+        EXPECT_EQ(continued->GetInt("kept"), 7);
+        EXPECT_EQ(continued->GetString("SavePlayerDollarCount"), "123456");
+    }
+}
+
+// The usual full disk: the store opens, but nothing it commits reaches the file, which keeps the
+// last saved game for the next start with room.
+TEST(PreferenceStore, FullDiskDuringPlayKeepsTheLastSavedGame) {
+    TempFolder folder;
+    OpenStore(folder.path)->SetInt("kept", 7);
+    const auto before = FolderContents(folder.path);
+    {
+        FullDisk full;
+        LogCapture log;
+        auto store = OpenStore(folder.path);
+        store->SetInt("kept", 8);
+        EXPECT_FALSE(store->CommitFrame());
+        EXPECT_FALSE(store->CommitFrame());
+        EXPECT_EQ(Occurrences(log.Text(), "cannot commit (database or disk is full)"), 1u) << log.Text();
+    }
+    EXPECT_EQ(FolderContents(folder.path), before);
+    EXPECT_EQ(OpenStore(folder.path)->GetInt("kept"), 7);
 }
 
 TEST(PreferenceStore, FolderThatCannotHoldAStoreFails) {
@@ -297,6 +459,133 @@ TEST(PreferenceStore, FolderThatCannotHoldAStoreFails) {
     const auto opened = PreferenceStore::Open(folder.path / "missing");
     EXPECT_EQ(opened.status, PreferenceStoreStatus::Failed);
     EXPECT_EQ(opened.store, nullptr);
+}
+
+// One over-long text used to be handed to SQLite, which refused it and so every later commit.
+TEST(PreferenceStore, OverLongTextIsRefusedAndTheRestOfTheFrameIsSaved) {
+    constexpr std::size_t most = PreferenceStore::MaxTextBytes;
+    const struct {
+        const char* name;
+        std::string key;
+        std::string value;
+        bool kept;
+        // What the key holds afterwards; a refused key never held anything.
+        std::string afterwards;
+    } cases[] = {
+        {"a text of the greatest length", "name", std::string(most, 'n'), true, std::string(most, 'n')},
+        {"a text one byte longer", "balance", std::string(most + 1, '9'), false, "earlier"},
+        {"a ten mebibyte text", "balance", std::string(10 * most, '9'), false, "earlier"},
+        {"a key one byte longer", std::string(most + 1, 'k'), "1", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        {
+            auto store = OpenStore(folder.path);
+            store->SetString(c.key, "earlier");
+            store->CommitFrame();
+            LogCapture log;
+            store->SetString(c.key, c.value);
+            store->SetInt("other", 3);
+            EXPECT_TRUE(store->CommitFrame());
+            if (!c.kept) {
+                EXPECT_NE(log.Text().find("more than the 1048576 a stored text may hold"), std::string::npos);
+                EXPECT_LT(log.Text().size(), 1000u) << "the refused text was logged whole";
+            }
+            store->SetInt("later", 4);
+            EXPECT_TRUE(store->CommitFrame()) << "a later commit is blocked";
+        }
+        auto store = OpenStore(folder.path);
+        EXPECT_EQ(store->GetString(c.key), c.afterwards);
+        EXPECT_EQ(store->GetInt("other"), 3);
+        EXPECT_EQ(store->GetInt("later"), 4);
+    }
+}
+
+// A value SQLite refuses (here below its usual limit) fails the commit with SQLite's reason and
+// the key's name; unchecked, the refused parameter stayed empty and the reason was lost.
+TEST(PreferenceStore, ValueSqliteRefusesFailsTheCommitNamingTheKey) {
+    TempFolder folder;
+    const LengthLimit limit(1000);
+    LogCapture log;
+    auto store = OpenStore(folder.path);
+    store->SetString("PlayerNameString", std::string(2000, 'x'));
+    EXPECT_FALSE(store->CommitFrame());
+    EXPECT_NE(log.Text().find("cannot commit (preference \"PlayerNameString\": string or blob too big)"),
+              std::string::npos)
+        << log.Text();
+}
+
+// Rows this store did not write: one warning names the key, reads give the default, and the row
+// stays in the file until the game writes that key.
+TEST(PreferenceStore, ValueOfTheWrongKindReadsAsTheDefaultWithOneWarning) {
+    enum class Read { Int, Float, Text };
+    const struct {
+        const char* name;
+        const char* kindAndValue; // SQL for the row's kind and value columns
+        Read read;
+    } cases[] = {
+        {"an integer row holding text", "0, 'abc'", Read::Int},
+        {"an integer row holding a blob", "0, x'0102'", Read::Int},
+        {"an integer row beyond 32 bits", "0, 4294967296", Read::Int},
+        {"a number row holding text", "1, 'half'", Read::Float},
+        {"a number row beyond a float", "1, 1e300", Read::Float},
+        {"a text row holding a blob", "2, x'00'", Read::Text},
+        {"a row of an unknown kind", "9, 1", Read::Int},
+        {"an integer key stored as text", "2, '1'", Read::Int},
+        {"a text key stored as an integer", "0, 5000", Read::Text},
+    };
+    const std::string key = "PlayerDiamonCount";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::filesystem::path file = folder.path / PreferenceStore::FileName;
+        OpenStore(folder.path);
+        ExecuteSql(file, "INSERT INTO prefs VALUES ('" + key + "', " + c.kindAndValue + ")");
+        const auto row = [&] {
+            std::string found;
+            sqlite3* connection = nullptr;
+            sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_exec(
+                connection,
+                ("SELECT kind || ', ' || quote(value) FROM prefs WHERE key = '" + key + "'").c_str(),
+                [](void* out, int, char** columns, char**) {
+                    *static_cast<std::string*>(out) = columns[0] ? columns[0] : "";
+                    return 0;
+                },
+                &found, nullptr);
+            sqlite3_close(connection);
+            return found;
+        };
+        const std::string stored = row();
+        const auto readsDefault = [&](const PreferenceStore& store) {
+            switch (c.read) {
+            case Read::Int:
+                return store.GetInt(key, 20) == 20;
+            case Read::Float:
+                return store.GetFloat(key, 0.5f) == 0.5f;
+            case Read::Text:
+                return store.GetString(key, "5000") == "5000";
+            }
+            return false;
+        };
+        {
+            LogCapture log;
+            auto store = OpenStore(folder.path);
+            EXPECT_TRUE(readsDefault(*store));
+            EXPECT_TRUE(readsDefault(*store));
+            EXPECT_EQ(Occurrences(log.Text(), "[warning] Preference \"" + key + "\""), 1u) << log.Text();
+            store->SetInt("other", 1);
+        }
+        EXPECT_EQ(row(), stored) << "the row was changed before the game wrote its key";
+        {
+            auto store = OpenStore(folder.path);
+            store->SetInt(key, 25);
+        }
+        LogCapture log;
+        EXPECT_EQ(OpenStore(folder.path)->GetInt(key, 20), 25);
+        EXPECT_EQ(log.Text().find("[warning]"), std::string::npos) << log.Text();
+    }
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include <chrono>
+#include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -44,6 +46,51 @@ std::string TextValue(int frame, int index) {
 
 // The writer leaves this file once it has committed a frame.
 constexpr const char* writerReadyFile = "writer-committed";
+// Each racer leaves a file named so with its process id when it is ready. All wait on the go
+// pipe, which the parent holds open for writing and closes to start them in the same instant;
+// one that opened the store holds it until the release file appears.
+constexpr std::string_view racerReadyPrefix = "racer-ready-";
+constexpr const char* goFile = "racers-go";
+constexpr const char* releaseFile = "racers-release";
+constexpr auto childDeadline = std::chrono::seconds(30);
+
+// Waits for a file to appear; false on a time-out.
+bool AwaitFile(const std::filesystem::path& file, std::chrono::microseconds poll) {
+    const auto deadline = std::chrono::steady_clock::now() + childDeadline;
+    while (!std::filesystem::exists(file)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(poll);
+    }
+    return true;
+}
+
+int CountReadyRacers(const std::filesystem::path& folder) {
+    int ready = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ready += entry.path().filename().string().starts_with(racerReadyPrefix) ? 1 : 0;
+    }
+    return ready;
+}
+
+PreferenceStoreStatus StatusOf(int waitStatus) {
+    return WIFEXITED(waitStatus) ? static_cast<PreferenceStoreStatus>(WEXITSTATUS(waitStatus))
+                                 : PreferenceStoreStatus::Failed;
+}
+
+void RemoveRaceFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(racerReadyPrefix) || name == goFile || name == releaseFile) {
+            files.push_back(entry.path());
+        }
+    }
+    for (const auto& file : files) {
+        std::filesystem::remove(file);
+    }
+}
 
 [[noreturn]] void RunWriter(const std::filesystem::path& folder) {
     auto opened = PreferenceStore::Open(folder);
@@ -68,6 +115,19 @@ constexpr const char* writerReadyFile = "writer-committed";
     _exit(static_cast<int>(status));
 }
 
+[[noreturn]] void RunRacer(const std::filesystem::path& folder) {
+    std::ofstream(folder / (std::string(racerReadyPrefix) + std::to_string(getpid()))).put('1');
+    // Spinning, not sleeping, so that the racers see the go file within microseconds.
+    if (!AwaitFile(folder / goFile, std::chrono::microseconds(0))) {
+        _exit(100);
+    }
+    auto opened = PreferenceStore::Open(folder);
+    if (opened.store) {
+        AwaitFile(folder / releaseFile, std::chrono::milliseconds(1));
+    }
+    _exit(static_cast<int>(opened.status));
+}
+
 // Runs before main: a child started by StartStoreChild plays its role and exits before any
 // test runs. In the ordinary run the variable is unset and this does nothing.
 [[maybe_unused]] const bool childRolePlayed = [] {
@@ -79,6 +139,9 @@ constexpr const char* writerReadyFile = "writer-committed";
     if (std::string_view(role) == "writer") {
         RunWriter(folder);
     }
+    if (std::string_view(role) == "racer") {
+        RunRacer(folder);
+    }
     RunProbe(folder);
 }();
 
@@ -89,8 +152,10 @@ pid_t StartStoreChild(StoreChildRole role, const std::filesystem::path& folder) 
     for (char** variable = environ; *variable != nullptr; ++variable) {
         environment.emplace_back(*variable);
     }
-    environment.push_back(std::string(roleVariable) + "=" +
-                          (role == StoreChildRole::Writer ? "writer" : "probe"));
+    const char* roleName = role == StoreChildRole::Writer  ? "writer"
+                           : role == StoreChildRole::Racer ? "racer"
+                                                           : "probe";
+    environment.push_back(std::string(roleVariable) + "=" + roleName);
     environment.push_back(std::string(folderVariable) + "=" + folder.string());
     std::vector<char*> environmentPointers;
     environmentPointers.reserve(environment.size() + 1);
@@ -111,12 +176,8 @@ pid_t StartStoreChild(StoreChildRole role, const std::filesystem::path& folder) 
 }
 
 bool WaitForWriterToCommit(const std::filesystem::path& folder) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists(folder / writerReadyFile)) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!AwaitFile(folder / writerReadyFile, std::chrono::milliseconds(1))) {
+        return false;
     }
     std::filesystem::remove(folder / writerReadyFile);
     return true;
@@ -130,9 +191,37 @@ int WaitForStoreChild(pid_t child) {
 }
 
 PreferenceStoreStatus ProbeStoreFromAnotherProcess(const std::filesystem::path& folder) {
-    const int status = WaitForStoreChild(StartStoreChild(StoreChildRole::Probe, folder));
-    return WIFEXITED(status) ? static_cast<PreferenceStoreStatus>(WEXITSTATUS(status))
-                             : PreferenceStoreStatus::Failed;
+    return StatusOf(WaitForStoreChild(StartStoreChild(StoreChildRole::Probe, folder)));
+}
+
+std::vector<PreferenceStoreStatus> RaceOpeners(const std::filesystem::path& folder, int racers) {
+    std::vector<pid_t> running;
+    for (int racer = 0; racer < racers; ++racer) {
+        running.push_back(StartStoreChild(StoreChildRole::Racer, folder));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + childDeadline;
+    while (CountReadyRacers(folder) < racers && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::ofstream(folder / goFile).put('1');
+    std::vector<PreferenceStoreStatus> finished;
+    while (!running.empty()) {
+        if (running.size() == 1 || std::chrono::steady_clock::now() > deadline) {
+            std::ofstream(folder / releaseFile).put('1');
+        }
+        for (auto child = running.begin(); child != running.end();) {
+            int status = 0;
+            if (waitpid(*child, &status, WNOHANG) == *child) {
+                finished.push_back(StatusOf(status));
+                child = running.erase(child);
+            } else {
+                ++child;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    RemoveRaceFiles(folder);
+    return finished;
 }
 
 void WriteFrame(PreferenceStore& store, int frame) {

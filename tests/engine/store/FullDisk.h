@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine::testing {
+
+// While one lives, SQLite's default file system answers every write with "disk full", as a full
+// disk does; opening, reading, locking and deleting go through. Connections opened meanwhile
+// must be closed before it ends.
+class FullDisk final {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+};
+
+} // namespace engine::testing
