@@ -10,6 +10,7 @@
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
 #include "engine/core/Object.h"
+#include "engine/core/RequireChild.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -25,12 +26,7 @@
 namespace {
 
 engine::Ref<engine::Text> FindText(const engine::Object& popup, const char* name) {
-    engine::Object* child = popup.Find(name);
-    auto* text = child != nullptr ? child->GetComponent<engine::Text>() : nullptr;
-    if (text == nullptr) {
-        spdlog::warn("Level-up popup {} has no text \"{}\"", popup.Path(), name);
-    }
-    return engine::Ref<engine::Text>(text);
+    return engine::Ref<engine::Text>(engine::RequireComponent<engine::Text>(popup, name, "text"));
 }
 
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {

@@ -10,6 +10,7 @@
 #include "app/startup/AppLinks.h"
 #include "app/util/SchudleManger.h"
 #include "engine/clip/Animation.h"
+#include "engine/core/RequireChild.h"
 #include "engine/host/Engine.h"
 #include "engine/os/OsServices.h"
 #include "engine/ui/Button.h"
@@ -18,8 +19,8 @@ namespace {
 
 engine::Ref<engine::Button> BindButton(engine::Object* content, const char* name, WelcomeUICtrl* owner,
                                        void (WelcomeUICtrl::*handler)()) {
-    engine::Object* child = content != nullptr ? content->Find(name) : nullptr;
-    auto* button = child != nullptr ? child->GetComponent<engine::Button>() : nullptr;
+    auto* button =
+        content != nullptr ? engine::RequireComponent<engine::Button>(*content, name, "button") : nullptr;
     if (button != nullptr) {
         button->onClick.Subscribe(engine::Callback<>::Bind(owner, handler));
     }
@@ -42,7 +43,7 @@ void WelcomeUICtrl::Show(engine::Callback<bool> callback) {
 }
 
 void WelcomeUICtrl::Awake() {
-    engine::Object* content = Owner().Find("Content");
+    engine::Object* content = engine::RequireChild(Owner(), "Content");
     _content = engine::Ref<engine::Object>(content);
     _acceptButton = BindButton(content, "Accept", this, &WelcomeUICtrl::OnClickAccept);
     _termsButton = BindButton(content, "Terms", this, &WelcomeUICtrl::OnClickTerms);

@@ -2,6 +2,7 @@
 
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
+#include "engine/core/RequireChild.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -39,12 +40,10 @@ void LoadUICtrl::ShowLoading(float maxTime, std::function<bool()> waitThing, eng
 }
 
 void LoadUICtrl::Awake() {
-    if (engine::Object* progress = Owner().Find("Content/Progress")) {
-        m_Slider = engine::Ref<engine::Slider>(progress->GetComponent<engine::Slider>());
-    }
-    if (engine::Object* text = Owner().Find("Content/ProgressText/Text")) {
-        m_ProgressText = engine::Ref<engine::Text>(text->GetComponent<engine::Text>());
-    }
+    m_Slider = engine::Ref<engine::Slider>(
+        engine::RequireComponent<engine::Slider>(Owner(), "Content/Progress", "slider"));
+    m_ProgressText = engine::Ref<engine::Text>(
+        engine::RequireComponent<engine::Text>(Owner(), "Content/ProgressText/Text", "text"));
     ShowProgress(0);
     m_IsUpdate = false;
 }

@@ -4,6 +4,7 @@
 #include "app/screens/UIManager.h"
 #include "app/util/SchudleManger.h"
 #include "engine/core/Object.h"
+#include "engine/core/RequireChild.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -16,16 +17,8 @@
 namespace {
 
 // Null without a parent: its absence has been reported already.
-template <class T> T* FindUnder(const engine::Object* parent, const char* name) {
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    engine::Object* child = parent->Find(name);
-    T* found = child != nullptr ? child->GetComponent<T>() : nullptr;
-    if (found == nullptr) {
-        spdlog::warn("Message box: no usable \"{}\" under {}", name, parent->Path());
-    }
-    return found;
+template <class T> T* FindUnder(const engine::Object* parent, const char* name, const char* kind) {
+    return parent != nullptr ? engine::RequireComponent<T>(*parent, name, kind) : nullptr;
 }
 
 void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
@@ -65,13 +58,10 @@ void MessageBoxCtrl::Open(const GameAsset& boxType, std::string title, std::stri
 }
 
 void MessageBoxCtrl::Awake() {
-    engine::Object* content = Owner().Find("Content");
-    if (content == nullptr) {
-        spdlog::warn("Message box {} has no \"Content\"", Owner().Path());
-    }
+    engine::Object* content = engine::RequireChild(Owner(), "Content");
     _objContent = engine::Ref<engine::Object>(content);
-    _content = engine::Ref<engine::Text>(FindUnder<engine::Text>(content, "Content"));
-    _title = engine::Ref<engine::Text>(FindUnder<engine::Text>(content, "Tile"));
+    _content = engine::Ref<engine::Text>(FindUnder<engine::Text>(content, "Content", "text"));
+    _title = engine::Ref<engine::Text>(FindUnder<engine::Text>(content, "Tile", "text"));
     _yesButton = BindButton("Yes", &MessageBoxCtrl::OnClickYes);
     _noButton = BindButton("No", &MessageBoxCtrl::OnClickNo);
     _okButton = BindButton("Ok", &MessageBoxCtrl::OnClickOk);
@@ -79,7 +69,7 @@ void MessageBoxCtrl::Awake() {
 }
 
 engine::Ref<engine::Button> MessageBoxCtrl::BindButton(const char* name, void (MessageBoxCtrl::*handler)()) {
-    auto* button = FindUnder<engine::Button>(_objContent.Get(), name);
+    auto* button = FindUnder<engine::Button>(_objContent.Get(), name, "button");
     if (button != nullptr) {
         button->onClick.Subscribe(engine::Callback<>::Bind(this, handler));
     }

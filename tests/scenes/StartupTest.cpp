@@ -2,6 +2,7 @@
 #include "app/screens/GameTypeMannager.h"
 #include "engine/store/PreferenceStore.h"
 #include "support/GameSession.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -111,6 +112,30 @@ TEST(Startup, MissingLoadingScreenStillAsksForTheTermsOnAFirstRun) {
     player.Wait(0.6);
     ExpectPasses(player.ExpectActive(termsGate, false));
     EXPECT_TRUE(PrefsKeys::isAcceptPrivateKey.Get());
+}
+
+// A terms gate whose template lost its Accept button names what is missing, once, and the
+// gate still stands: a first run never goes on without the terms.
+TEST(Startup, TermsGateWithoutItsAcceptButtonSaysSo) {
+    TempFolder resources;
+    for (const char* file : {"Scenes/Main.prefab", "Prefabs/Common/LoadingUI.prefab",
+                             "CommonTools/AdsSuperManager.prefab", "Settings.json"}) {
+        std::filesystem::create_directories((resources.path / file).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(ORVANTA_RESOURCE_DIR) / file, resources.path / file);
+    }
+    resources.Write("Prefabs/Common/WelcomeUI.prefab", R"({"name": "WelcomeUI",
+        "components": [{"type": "Canvas", "sortingOrder": 20}, {"type": "WelcomeUICtrl"}],
+        "children": [{"name": "Content", "children": [{"name": "Terms", "components": [{"type": "Button"}]}]}]})");
+    engine::testing::LogCapture log;
+    TempFolder data;
+    GameSession game(data.path, resources.path);
+    game.player().Wait(2);
+    ExpectPasses(game.player().ExpectActive(termsGate, true));
+    const std::string text = log.Text();
+    const std::string missing = "Canvas/UIRoot/WelcomeUI/Content has no child Accept";
+    EXPECT_NE(text.find(missing), std::string::npos) << text;
+    EXPECT_EQ(text.find(missing), text.rfind(missing)) << "reported once";
+    EXPECT_EQ(PrefsKeys::playerPalyBingoTimeTimes.Get(), 1);
 }
 
 } // namespace
