@@ -80,6 +80,7 @@ void RunWindow(Engine& engine, SdlBackend& backend, const ProgramOptions& option
             (options.seconds && engine.GetClock().Time() >= *options.seconds)) {
             break;
         }
+        backend.WaitForNextFrame();
     }
 }
 
