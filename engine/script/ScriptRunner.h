@@ -19,12 +19,13 @@ class Engine;
 // a script that runs to its end returns 0.
 class ScriptRunner final {
 public:
-    // A script is a short text; anything longer is refused unread.
+    // A script is a short text; a longer file is refused.
     static constexpr std::size_t maxScriptBytes = std::size_t{1} << 20;
 
     explicit ScriptRunner(Engine& engine, SceneDriver::Screenshotter screenshot = {});
 
-    // Fails like a bad line when the file is missing, not a regular file or over the cap.
+    // Fails, with status 1 and a log line, when the file is missing, not a regular file or over
+    // the cap.
     int RunFile(const std::filesystem::path& file);
     int Run(std::string_view script, const std::string& name = "script");
     // The message of the failure that ended the last run; empty after a passing one.
