@@ -1,6 +1,7 @@
 #include "app/startup/AppSettings.h"
 
 #include "engine/host/Engine.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/os/OsServices.h"
 #include "engine/resources/TextAsset.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 using engine::Json;
+using engine::LogExcerpt;
 
 constexpr std::array<std::pair<std::string_view, GameChannel>, 3> channelNames = {{
     {"Amazon", GameChannel::Amazon},
@@ -28,39 +30,128 @@ std::optional<GameChannel> ChannelNamed(std::string_view name) {
     return std::nullopt;
 }
 
-GameChannel ReadChannel(const Json::Value& root, GameChannel defaultValue) {
-    const std::string name = Json::GetString(root, "Channel");
+// A member as a maker finds it in the file: "Google.termsUrl".
+std::string KeyName(std::string_view section, std::string_view key) {
+    return section.empty() ? std::string(key) : std::string(section) + "." + std::string(key);
+}
+
+// The parser's message without its code and without the input it quotes after "last read",
+// which can be as long as the file.
+std::string ParseProblem(const Json::Value::parse_error& error) {
+    std::string_view message = error.what();
+    if (const auto code = message.find("] ");
+        message.starts_with("[json.exception") && code != message.npos) {
+        message.remove_prefix(code + 2);
+    }
+    return std::string(message.substr(0, message.find("; last read: ")));
+}
+
+// Reads the members of one settings file, naming the file and the key in every warning, so a
+// maker can tell what to mend. A missing member keeps its default quietly.
+class SettingsReader final {
+public:
+    explicit SettingsReader(std::string_view file) : file(file) {}
+
+    // The parsed text when it is an object; else an empty one, with a warning.
+    Json::Value Root(std::string_view text) const {
+        Json::Value root;
+        try {
+            root = Json::Value::parse(text);
+        } catch (const Json::Value::parse_error& error) {
+            spdlog::warn("Settings file {} is not readable JSON ({}); using the built-in defaults", file,
+                         ParseProblem(error));
+            return Json::Value::object();
+        }
+        if (!root.is_object()) {
+            spdlog::warn("Settings file {} holds {} {} instead of an object; using the built-in defaults",
+                         file, Article(root), root.type_name());
+            return Json::Value::object();
+        }
+        return root;
+    }
+
+    bool Bool(const Json::Value& object, std::string_view key, bool defaultValue) const {
+        const Json::Value* member = Member(object, key, Json::Value::value_t::boolean, "true or false");
+        return member != nullptr ? member->get<bool>() : defaultValue;
+    }
+
+    // `section` names the object that holds the member, when it is not the root.
+    std::string Text(const Json::Value& object, std::string_view key, std::string_view section = {}) const {
+        const Json::Value* member = Member(object, key, Json::Value::value_t::string, "a text", section);
+        return member != nullptr ? member->get<std::string>() : std::string();
+    }
+
+    const Json::Value& Object(const Json::Value& object, std::string_view key) const {
+        static const Json::Value empty = Json::Value::object();
+        const Json::Value* member = Member(object, key, Json::Value::value_t::object, "an object");
+        return member != nullptr ? *member : empty;
+    }
+
+    void Warn(std::string_view key, std::string_view problem) const {
+        spdlog::warn("Settings file {}: {} {}", file, key, problem);
+    }
+
+private:
+    static const char* Article(const Json::Value& value) {
+        return value.is_array() || value.is_object() ? "an" : "a";
+    }
+
+    const Json::Value* Member(const Json::Value& object, std::string_view key, Json::Value::value_t kind,
+                              const char* wanted, std::string_view section = {}) const {
+        const auto found = object.find(key);
+        if (found == object.end() || found->is_null()) {
+            return nullptr;
+        }
+        if (found->type() != kind) {
+            Warn(KeyName(section, key), fmt::format("is {} {}, not {}; using the default", Article(*found),
+                                                    found->type_name(), wanted));
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    std::string_view file;
+};
+
+GameChannel ReadChannel(const SettingsReader& reader, const Json::Value& root, GameChannel defaultValue) {
+    const std::string name = reader.Text(root, "Channel");
     if (name.empty()) {
         return defaultValue;
     }
     if (const auto channel = ChannelNamed(name)) {
         return *channel;
     }
-    spdlog::warn("Settings: unknown Channel \"{}\"; using the default", name);
+    reader.Warn("Channel",
+                "\"" + LogExcerpt(name) + "\" is not Amazon, Google or AppleStore; using the default");
     return defaultValue;
 }
 
-std::string ReadLink(const Json::Value& section, std::string_view key) {
-    std::string link = Json::GetString(section, key);
+std::string ReadLink(const SettingsReader& reader, const Json::Value& object, std::string_view key,
+                     std::string_view section = {}) {
+    std::string link = reader.Text(object, key, section);
     if (!link.empty() && !engine::OsServices::IsOpenableLink(link)) {
-        spdlog::warn("Settings: {} \"{}\" is not an https: link; it will not open", key, link);
+        reader.Warn(KeyName(section, key),
+                    "\"" + LogExcerpt(link) + "\" is not an https: link; it will not open");
     }
     return link;
 }
 
 } // namespace
 
-AppSettings AppSettings::Parse(std::string_view text) {
-    const Json::Value root = Json::Read(text);
+AppSettings AppSettings::Parse(std::string_view text, std::string_view file) {
+    const SettingsReader reader(file);
+    const Json::Value root = reader.Root(text);
     AppSettings settings;
-    settings.ClearData = Json::GetBool(root, "ClearData", settings.ClearData);
-    settings.testGuide = Json::GetBool(root, "testGuide", settings.testGuide);
-    settings.isCutAdsStartShow = Json::GetBool(root, "isCutAdsStartShow", settings.isCutAdsStartShow);
-    settings.Channel = ReadChannel(root, settings.Channel);
-    const Json::Value& google = Json::GetObject(root, "Google");
-    settings.googleTermsUrl = ReadLink(google, "termsUrl");
-    settings.googlePrivacyUrl = ReadLink(google, "privacyUrl");
-    settings.supportEmail = Json::GetString(root, "supportEmail");
+    settings.ClearData = reader.Bool(root, "ClearData", settings.ClearData);
+    settings.testGuide = reader.Bool(root, "testGuide", settings.testGuide);
+    settings.isCutAdsStartShow = reader.Bool(root, "isCutAdsStartShow", settings.isCutAdsStartShow);
+    settings.Channel = ReadChannel(reader, root, settings.Channel);
+    const Json::Value& google = reader.Object(root, "Google");
+    settings.googleTermsUrl = ReadLink(reader, google, "termsUrl", "Google");
+    settings.googlePrivacyUrl = ReadLink(reader, google, "privacyUrl", "Google");
+    settings.supportEmail = reader.Text(root, "supportEmail");
+    settings.appMarketUrl = ReadLink(reader, root, "appMarketUrl");
+    settings.appQuitReconmentAppUrl = ReadLink(reader, root, "appQuitReconmentAppUrl");
     return settings;
 }
 
@@ -69,12 +160,14 @@ const AppSettings& AppSettings::Current() {
     static std::shared_ptr<const engine::TextAsset> readFrom;
     static AppSettings settings;
     static bool read = false;
-    auto asset = engine::Engine::Current().GetResources().Load<engine::TextAsset>(ResourcePath);
+    auto& resources = engine::Engine::Current().GetResources();
+    auto asset = resources.Load<engine::TextAsset>(ResourcePath);
     if (read && asset == readFrom) {
         return settings;
     }
     if (asset) {
-        settings = Parse(asset->text);
+        const auto file = resources.Index().Resolve(ResourcePath, engine::ResourceKind::Text);
+        settings = Parse(asset->text, file ? file->string() : std::string(ResourcePath));
     } else {
         spdlog::error("The settings resource \"{}\" is missing; using the built-in defaults", ResourcePath);
         settings = AppSettings();

@@ -26,10 +26,14 @@ public:
     std::string googleTermsUrl;
     std::string googlePrivacyUrl;
     std::string supportEmail;
+    // The store pages of this application and of the one the quit dialog recommends.
+    std::string appMarketUrl;
+    std::string appQuitReconmentAppUrl;
 
-    // Reads the settings text. Missing members keep their defaults; members of the wrong kind
-    // and unknown channel names do too, with a warning.
-    static AppSettings Parse(std::string_view text);
+    // Reads the settings text of `file`. Missing members keep their defaults; members of the
+    // wrong kind and unknown channel names do too, and unreadable text or text that is not an
+    // object keeps them all, each with a warning that names the file and the key.
+    static AppSettings Parse(std::string_view text, std::string_view file = "Settings.json");
 
     // The settings of the running engine's resources, read once per resource. Without the
     // resource the defaults hold, with an error log.

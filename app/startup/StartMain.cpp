@@ -32,6 +32,8 @@ void StartMain::Awake() {
     testGuide = settings.testGuide;
     isCutAdsStartShow = settings.isCutAdsStartShow;
     Channel = settings.Channel;
+    PlayerGlobalData::appMarketUrl = settings.appMarketUrl;
+    PlayerGlobalData::appQuitReconmentAppUrl = settings.appQuitReconmentAppUrl;
 }
 
 void StartMain::Start() {

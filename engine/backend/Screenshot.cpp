@@ -1,6 +1,7 @@
 #include "engine/backend/Screenshot.h"
 
 #include "engine/host/Engine.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -39,10 +40,11 @@ bool SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
         return false;
     }
     if (IMG_SavePNG(picture.get(), file.string().c_str()) != 0) {
-        spdlog::error("The screenshot {} could not be written: {}", file.string(), IMG_GetError());
+        spdlog::error("The screenshot {} could not be written: {}", LogExcerpt(file.string()),
+                      IMG_GetError());
         return false;
     }
-    spdlog::info("Screenshot written to {}", file.string());
+    spdlog::info("Screenshot written to {}", LogExcerpt(file.string()));
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "engine/backend/SdlBackend.h"
 
+#include <SDL_opengl.h>
 #include <algorithm>
 #include <spdlog/spdlog.h>
+#include <string_view>
+#include <thread>
 
 namespace engine {
 
@@ -21,12 +24,44 @@ int PointerButton(Uint8 sdlButton) {
     }
 }
 
+// Whether the renderer draws through a GL that itself runs on the processor (llvmpipe and its
+// kin, which is what a virtual or absent display gets). Such a GL spreads over every core and
+// holds far more memory than SDL's own software renderer needs for the same picture.
+bool DrawsThroughSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0 ||
+        SDL_GL_GetCurrentContext() == nullptr) {
+        return false;
+    }
+    using GetString = const GLubyte* (*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view glRenderer(reinterpret_cast<const char*>(name));
+    for (const std::string_view software :
+         {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"}) {
+        if (glRenderer.find(software) != std::string_view::npos) {
+            spdlog::info("The GL renderer is {}, which draws in software", glRenderer);
+            return true;
+        }
+    }
+    return false;
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     const Uint32 presentFlags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | presentFlags)) {
-        return accelerated;
+        if (!DrawsThroughSoftwareGl(accelerated)) {
+            return accelerated;
+        }
+        SDL_DestroyRenderer(accelerated);
+    } else {
+        spdlog::info("No accelerated renderer ({}); drawing in software", SDL_GetError());
     }
-    spdlog::info("No accelerated renderer ({}); drawing in software", SDL_GetError());
+    // Else SDL shows the software renderer's picture through a GL texture, on that same GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | presentFlags);
 }
 
@@ -44,7 +79,7 @@ SdlBackend::~SdlBackend() {
     }
 }
 
-std::unique_ptr<SdlRenderer> SdlBackend::OpenWindow(const WindowSettings& settings) const {
+std::unique_ptr<SdlRenderer> SdlBackend::OpenWindow(const WindowSettings& settings) {
     if (!ready) {
         return nullptr;
     }
@@ -61,6 +96,7 @@ std::unique_ptr<SdlRenderer> SdlBackend::OpenWindow(const WindowSettings& settin
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    windowId = SDL_GetWindowID(window);
     auto output = std::make_unique<SdlRenderer>(renderer, window);
     spdlog::info("Drawing with the {} renderer", output->Name());
     return output;
@@ -145,6 +181,20 @@ double SdlBackend::NextFrameDelta() {
                                                 static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter = now;
     return std::clamp(delta, 0.0, maxFrameDelta);
+}
+
+void SdlBackend::WaitForNextFrame() {
+    const auto sleep = pacer.SleepBeforeNextFrame(FramePacer::Clock::now(), RefreshRate());
+    if (sleep > FramePacer::Clock::duration::zero()) {
+        std::this_thread::sleep_for(sleep);
+    }
+}
+
+int SdlBackend::RefreshRate() const {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
+    SDL_DisplayMode mode;
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/FramePacer.h"
 #include "engine/input/IInputSink.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -32,8 +33,9 @@ public:
     bool Ready() const { return ready; }
 
     // A resizable window and its renderer: the default (accelerated) one, or the software one
-    // when that is all there is. None, with a log line, when no window can be opened.
-    std::unique_ptr<SdlRenderer> OpenWindow(const WindowSettings& settings) const;
+    // when that is all there is or when the accelerated one is a GL drawing in software. None,
+    // with a log line, when no window can be opened. The window's display paces the frames.
+    std::unique_ptr<SdlRenderer> OpenWindow(const WindowSettings& settings);
 
     // Hands every pending event to the sink. Returns false once the player has asked to quit.
     bool PumpEvents(IInputSink& sink);
@@ -42,15 +44,23 @@ public:
     double NextFrameDelta();
     static constexpr double maxFrameDelta = 0.25;
 
+    // Sleeps out the rest of the frame at the refresh rate of the window's display (60 Hz when
+    // it tells none), whether or not presenting waited for vsync.
+    void WaitForNextFrame();
+
     // Window coordinates (y down) to screen space (drawing pixels, y up); none for a window
     // that is gone.
     static std::optional<Vector2> ToScreen(Uint32 windowId, int x, int y);
 
 private:
     bool HandleEvent(const SDL_Event& event, IInputSink& sink);
+    // The refresh rate of the window's display; 0 when unknown.
+    int RefreshRate() const;
 
     bool ready;
     std::uint64_t lastCounter = 0;
+    Uint32 windowId = 0;
+    FramePacer pacer;
 };
 
 } // namespace engine

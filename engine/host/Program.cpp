@@ -13,7 +13,7 @@
 
 #include <filesystem>
 #include <iostream>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 #include <thread>
@@ -32,12 +32,19 @@ std::filesystem::path DefaultResourceDir(const char* argv0) {
     return base / "resources";
 }
 
+// Past this size the log is set aside at start-up (and during a long run), keeping one old file.
+constexpr std::size_t maxLogBytes = std::size_t{1} << 20;
+
 void SetUpLog(const ProgramOptions& options, const std::filesystem::path& dataFolder,
               const std::string& name) {
     std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
+    const auto file = dataFolder / (name + ".log");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    const bool rotateNow = !error && size > maxLogBytes;
     try {
         sinks.push_back(
-            std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataFolder / (name + ".log")).string()));
+            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxLogBytes, 1, rotateNow));
     } catch (const spdlog::spdlog_ex& e) {
         std::cerr << "The log file could not be opened: " << e.what() << '\n';
     }
@@ -73,6 +80,7 @@ void RunWindow(Engine& engine, SdlBackend& backend, const ProgramOptions& option
             (options.seconds && engine.GetClock().Time() >= *options.seconds)) {
             break;
         }
+        backend.WaitForNextFrame();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/ui/ISpriteSource.h"
 #include "engine/ui/ITextSource.h"
 #include "engine/ui/Selectable.h"
@@ -16,7 +17,7 @@ namespace {
 const char* noInput = "no input system is running";
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + LogExcerpt(text) + "\"";
 }
 
 Vector2 CentreOfObject(const Object& object) {
@@ -40,7 +41,7 @@ Object* SceneDriver::Find(std::string_view path) const {
 }
 
 StepResult SceneDriver::Missing(std::string_view path) const {
-    return StepResult::Fail("no object at " + std::string(path));
+    return StepResult::Fail("no object at " + LogExcerpt(path));
 }
 
 std::optional<Vector2> SceneDriver::CentreOf(std::string_view path) const {
@@ -63,7 +64,8 @@ StepResult SceneDriver::Click(std::string_view path) {
         return sink == nullptr ? StepResult::Fail(noInput) : Missing(path);
     }
     if (!Find(path)->ActiveInHierarchy()) {
-        spdlog::warn("Clicking {}, which is not active: whatever lies there gets the click", path);
+        spdlog::warn("Clicking {}, which is not active: whatever lies there gets the click",
+                     LogExcerpt(path));
     }
     sink->OnPointerMove(*centre);
     sink->OnPointerDown(0, *centre);
@@ -131,7 +133,7 @@ StepResult SceneDriver::ExpectText(std::string_view path, std::string_view expec
     }
     const auto seen = TextAt(path);
     if (!seen) {
-        return StepResult::Fail(std::string(path) + " shows no text");
+        return StepResult::Fail(LogExcerpt(path) + " shows no text");
     }
     if (*seen != expected) {
         return StepResult::Fail("expected text " + Quoted(expected) + ", saw " + Quoted(*seen));
@@ -158,7 +160,7 @@ StepResult SceneDriver::ExpectSprite(std::string_view path, std::string_view exp
     }
     const auto seen = SpriteAt(path);
     if (!seen) {
-        return StepResult::Fail(std::string(path) + " shows no sprite");
+        return StepResult::Fail(LogExcerpt(path) + " shows no sprite");
     }
     if (*seen != expected) {
         return StepResult::Fail("expected sprite " + Quoted(expected) + ", saw " + Quoted(*seen));
@@ -206,7 +208,7 @@ StepResult SceneDriver::Dump(const std::filesystem::path& file) const {
     out << DumpTree().dump(2) << '\n';
     out.close();
     if (!out) {
-        return StepResult::Fail("could not write " + file.string());
+        return StepResult::Fail("could not write " + LogExcerpt(file.string()));
     }
     return StepResult::Pass();
 }
@@ -216,7 +218,7 @@ StepResult SceneDriver::Screenshot(const std::filesystem::path& file) const {
         return StepResult::Fail("no renderer is running to take a screenshot");
     }
     if (!screenshotter(file)) {
-        return StepResult::Fail("could not write the screenshot " + file.string());
+        return StepResult::Fail("could not write the screenshot " + LogExcerpt(file.string()));
     }
     return StepResult::Pass();
 }

@@ -1,5 +1,7 @@
 #include "engine/script/ScriptParser.h"
 
+#include "engine/log/LogExcerpt.h"
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -91,7 +93,7 @@ std::optional<std::string> ParseWait(Words& words, ScriptStep& step) {
     }
     const auto seconds = Number(args.words[0]);
     if (!seconds || *seconds < 0) {
-        return "a wait is a number of seconds, not " + args.words[0];
+        return "a wait is a number of seconds, not " + LogExcerpt(args.words[0]);
     }
     step.command = Command::Wait;
     step.seconds = *seconds;
@@ -120,7 +122,8 @@ std::optional<std::string> ParseDrag(Words& words, ScriptStep& step) {
     const auto dx = Number(args.words[1]);
     const auto dy = Number(args.words[2]);
     if (!dx || !dy) {
-        return "a drag moves by two numbers of pixels, not " + args.words[1] + " " + args.words[2];
+        return "a drag moves by two numbers of pixels, not " + LogExcerpt(args.words[1]) + " " +
+               LogExcerpt(args.words[2]);
     }
     step.command = Command::Drag;
     step.path = args.words[0];
@@ -134,7 +137,7 @@ std::optional<std::string> ParseKey(Words& words, ScriptStep& step) {
         return args.error;
     }
     if (args.words[0] != "back") {
-        return "unknown key " + args.words[0] + " (only back)";
+        return "unknown key " + LogExcerpt(args.words[0]) + " (only back)";
     }
     step.command = Command::KeyBack;
     return std::nullopt;
@@ -162,13 +165,13 @@ std::optional<std::string> ParseExpect(Words& words, ScriptStep& step) {
     }
     if (*kind == "active") {
         if (value != "true" && value != "false") {
-            return "an active value is true or false, not " + std::string(value);
+            return "an active value is true or false, not " + LogExcerpt(value);
         }
         step.command = Command::ExpectActive;
         step.active = value == "true";
         return std::nullopt;
     }
-    return "unknown expectation " + *kind + " (text, active or sprite)";
+    return "unknown expectation " + LogExcerpt(*kind) + " (text, active or sprite)";
 }
 
 const std::map<std::string, Parser, std::less<>> parsers = {
@@ -216,7 +219,7 @@ std::optional<std::string> ScriptParser::ParseLine(std::string_view text, Script
     }
     const auto parser = parsers.find(*command);
     if (parser == parsers.end()) {
-        return "unknown command " + *command;
+        return "unknown command " + LogExcerpt(*command);
     }
     return parser->second(words, step);
 }

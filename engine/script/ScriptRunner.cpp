@@ -1,11 +1,11 @@
 #include "engine/script/ScriptRunner.h"
 
 #include "engine/host/Engine.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/script/ScriptParser.h"
 
 #include <fstream>
 #include <spdlog/spdlog.h>
-#include <sstream>
 
 namespace engine {
 
@@ -13,15 +13,38 @@ ScriptRunner::ScriptRunner(Engine& running, SceneDriver::Screenshotter screensho
     : engine(running), driver(running, std::move(screenshot)) {}
 
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        failure = "cannot read the script " + file.string();
+    std::string text;
+    if (!ReadFile(file, text)) {
         spdlog::error("{}", failure);
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Run(text.str(), file.string());
+    return Run(text, file.string());
+}
+
+// Only a regular file is a script: a device never ends and a folder reads as an empty script
+// that passes. The read stops past the cap, so even a file that grows meanwhile cannot fill
+// memory.
+bool ScriptRunner::ReadFile(const std::filesystem::path& file, std::string& text) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        failure = "the script " + file.string() + " is not a file";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!std::filesystem::exists(status) || !in) {
+        failure = "cannot read the script " + file.string();
+        return false;
+    }
+    text.resize(maxScriptBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > maxScriptBytes) {
+        failure = "the script " + file.string() + " is larger than " + std::to_string(maxScriptBytes >> 20) +
+                  " MiB";
+        return false;
+    }
+    return true;
 }
 
 int ScriptRunner::Run(std::string_view script, const std::string& name) {
@@ -34,7 +57,7 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
         if (engine.QuitRequested()) {
             return Fail(name, step.line, step.source, "the game quit before this step");
         }
-        spdlog::debug("{}:{}: {}", name, step.line, step.source);
+        spdlog::debug("{}:{}: {}", name, step.line, LogExcerpt(step.source));
         if (const StepResult result = Execute(step); !result) {
             return Fail(name, step.line, step.source, result.message);
         }
@@ -71,7 +94,7 @@ StepResult ScriptRunner::Execute(const ScriptStep& step) {
 
 int ScriptRunner::Fail(const std::string& name, int line, const std::string& source,
                        const std::string& message) {
-    failure = name + ":" + std::to_string(line) + ": " + source + ": " + message;
+    failure = name + ":" + std::to_string(line) + ": " + LogExcerpt(source) + ": " + message;
     spdlog::error("{}", failure);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "engine/script/SceneDriver.h"
 #include "engine/script/ScriptStep.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,14 +19,20 @@ class Engine;
 // a script that runs to its end returns 0.
 class ScriptRunner final {
 public:
+    // A script is a short text; a longer file is refused.
+    static constexpr std::size_t maxScriptBytes = std::size_t{1} << 20;
+
     explicit ScriptRunner(Engine& engine, SceneDriver::Screenshotter screenshot = {});
 
+    // Fails, with status 1 and a log line, when the file is missing, not a regular file or over
+    // the cap.
     int RunFile(const std::filesystem::path& file);
     int Run(std::string_view script, const std::string& name = "script");
     // The message of the failure that ended the last run; empty after a passing one.
     const std::string& Failure() const { return failure; }
 
 private:
+    bool ReadFile(const std::filesystem::path& file, std::string& text);
     StepResult Execute(const ScriptStep& step);
     int Fail(const std::string& name, int line, const std::string& source, const std::string& message);
 

@@ -1,8 +1,13 @@
 #include "app/startup/AppSettings.h"
+#include "app/data/PlayerGlobalData.h"
+#include "app/startup/StartMain.h"
+#include "engine/log/LogExcerpt.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+using engine::testing::LogCapture;
 using engine::testing::TempFolder;
 using engine::testing::TestEngine;
 
@@ -16,6 +21,8 @@ struct Expected {
     const char* terms;
     const char* privacy;
     const char* email;
+    const char* market = "";
+    const char* recommended = "";
 };
 
 void ExpectSettings(const AppSettings& s, const Expected& e, const std::string& label) {
@@ -26,6 +33,8 @@ void ExpectSettings(const AppSettings& s, const Expected& e, const std::string& 
     EXPECT_EQ(s.googleTermsUrl, e.terms) << label;
     EXPECT_EQ(s.googlePrivacyUrl, e.privacy) << label;
     EXPECT_EQ(s.supportEmail, e.email) << label;
+    EXPECT_EQ(s.appMarketUrl, e.market) << label;
+    EXPECT_EQ(s.appQuitReconmentAppUrl, e.recommended) << label;
 }
 
 constexpr Expected defaults{false, false, true, GameChannel::Amazon, "", "", ""};
@@ -39,9 +48,10 @@ TEST(AppSettings, ParseReadsEveryValueAndKeepsDefaultsForTheRest) {
         {"everything",
          R"({"Channel": "AppleStore", "ClearData": true, "testGuide": true, "isCutAdsStartShow": false,
              "Google": {"termsUrl": "https://a.example/t", "privacyUrl": "https://a.example/p"},
-             "supportEmail": "help@a.example"})",
+             "supportEmail": "help@a.example", "appMarketUrl": "https://a.example/m",
+             "appQuitReconmentAppUrl": "https://a.example/r"})",
          {true, true, false, GameChannel::AppleStore, "https://a.example/t", "https://a.example/p",
-          "help@a.example"}},
+          "help@a.example", "https://a.example/m", "https://a.example/r"}},
         {"empty object", "{}", defaults},
         {"unreadable text", "{\"Channel\": ", defaults},
         {"wrong kinds", R"({"ClearData": "yes", "Channel": 1, "Google": [], "supportEmail": 5})", defaults},
@@ -50,6 +60,57 @@ TEST(AppSettings, ParseReadsEveryValueAndKeepsDefaultsForTheRest) {
     for (const auto& c : cases) {
         ExpectSettings(AppSettings::Parse(c.text), c.expected, c.name);
     }
+}
+
+TEST(AppSettings, SettingsProblemsNamedNeitherFileNorKey) {
+    const std::string huge(5000, 'h');
+    const struct {
+        const char* name;
+        std::string text;
+        std::string warning;
+    } cases[] = {
+        {"malformed", "{\"Channel\": ",
+         "Settings file res/Settings.json is not readable JSON (parse error at line 1, column 13: syntax "
+         "error "
+         "while parsing value - unexpected end of input; expected '[', '{', or a literal); using the "
+         "built-in "
+         "defaults"},
+        {"unclosed huge text", R"({"Channel": ")" + huge,
+         "Settings file res/Settings.json is not readable JSON (parse error at line 1, column 5014: syntax "
+         "error while parsing value - invalid string: missing closing quote); using the built-in defaults"},
+        {"not an object", "[1, 2]",
+         "Settings file res/Settings.json holds an array instead of an object; using the built-in defaults"},
+        {"mistyped flag", R"({"ClearData": "yes"})",
+         "Settings file res/Settings.json: ClearData is a string, not true or false; using the default"},
+        {"mistyped section", R"({"Google": []})",
+         "Settings file res/Settings.json: Google is an array, not an object; using the default"},
+        {"mistyped link", R"({"Google": {"termsUrl": 7}})",
+         "Settings file res/Settings.json: Google.termsUrl is a number, not a text; using the default"},
+        {"link that will not open", R"({"appMarketUrl": "http://a.example"})",
+         "Settings file res/Settings.json: appMarketUrl \"http://a.example\" is not an https: link"},
+        {"huge channel name", R"({"Channel": ")" + huge + R"("})",
+         "Settings file res/Settings.json: Channel \"" + huge.substr(0, engine::logExcerptLength) +
+             "... (5000 bytes in all)\" is not Amazon, Google or AppleStore; using the default"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        AppSettings::Parse(c.text, "res/Settings.json");
+        EXPECT_NE(log.Text().find(c.warning), std::string::npos) << c.name << ": " << log.Text();
+        EXPECT_LT(log.Text().size(), 600U) << c.name;
+    }
+}
+
+TEST(AppSettings, StoreLinksWereNeverReadFromTheSettingsFile) {
+    TempFolder folder;
+    folder.Write(
+        "Settings.json",
+        R"({"appMarketUrl": "https://a.example/m", "appQuitReconmentAppUrl": "https://a.example/r"})");
+    TestEngine engine(folder.path);
+    engine.scene().CreateObject("StartMain")->AddComponent<StartMain>();
+    EXPECT_EQ(PlayerGlobalData::appMarketUrl, "https://a.example/m");
+    EXPECT_EQ(PlayerGlobalData::appQuitReconmentAppUrl, "https://a.example/r");
+    PlayerGlobalData::appMarketUrl.clear();
+    PlayerGlobalData::appQuitReconmentAppUrl.clear();
 }
 
 TEST(AppSettings, TheShippedSettingsFileIsWellFormed) {

@@ -1,6 +1,7 @@
 #include "engine/script/ScriptRunner.h"
-#include "support/UiFixture.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/ui/Button.h"
+#include "support/UiFixture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -159,6 +160,54 @@ TEST_F(ScriptRunnerTest, DumpWritesTheLiveTree) {
 TEST_F(ScriptRunnerTest, MissingScriptFileFails) {
     EXPECT_EQ(runner.RunFile("/nonexistent/orvanta.script"), 1);
     EXPECT_EQ(runner.Failure(), "cannot read the script /nonexistent/orvanta.script");
+}
+
+TEST_F(ScriptRunnerTest, DeviceFolderOrHugeFileWasReadAsAScript) {
+    TempFolder folder;
+    folder.Write("big.script", std::string(ScriptRunner::maxScriptBytes + 1, '#'));
+    folder.Write("edge.script", std::string(ScriptRunner::maxScriptBytes - 7, '#') + "\nwait 0");
+    const std::string dir = folder.path.string();
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        int status;
+        std::string failure;
+    } cases[] = {
+        {"a folder, which read as an empty script", folder.path, 1, "the script " + dir + " is not a file"},
+        {"a device that never ends", "/dev/zero", 1, "the script /dev/zero is not a file"},
+        {"one byte over the cap", folder.path / "big.script", 1,
+         "the script " + dir + "/big.script is larger than 1 MiB"},
+        {"at the cap", folder.path / "edge.script", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(runner.RunFile(c.file), c.status) << c.name;
+        EXPECT_EQ(runner.Failure(), c.failure) << c.name;
+    }
+}
+
+TEST_F(ScriptRunnerTest, HugeLineWasRepeatedInFullInTheLog) {
+    const std::string huge(200000, 'x');
+    const std::string cut = std::string(logExcerptLength, 'x') + "... (200000 bytes in all)";
+    const struct {
+        const char* name;
+        std::string script;
+        std::string failure;
+    } cases[] = {
+        {"unknown command", huge, cut + ": unknown command " + cut},
+        {"bad wait", "wait " + huge,
+         "wait " + std::string(logExcerptLength - 5, 'x') +
+             "... (200005 bytes in all): a wait is a number of seconds, not " + cut},
+        {"missing object", "click " + huge,
+         "click " + std::string(logExcerptLength - 6, 'x') + "... (200006 bytes in all): no object at " +
+             cut},
+        {"text not seen", "expect Canvas/Count text " + huge,
+         "expect Canvas/Count text " + std::string(logExcerptLength - 25, 'x') +
+             "... (200025 bytes in all): expected text \"" + cut + "\", saw \"0\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.name;
+        EXPECT_EQ(runner.Failure(), "test.script:1: " + c.failure) << c.name;
+    }
 }
 
 TEST_F(ScriptRunnerTest, GameQuittingMidScriptFailsTheStepsLeft) {

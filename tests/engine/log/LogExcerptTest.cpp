@@ -1,0 +1,33 @@
+#include "engine/log/LogExcerpt.h"
+
+#include <gtest/gtest.h>
+
+using engine::LogExcerpt;
+using engine::logExcerptLength;
+
+namespace {
+
+TEST(LogExcerpt, HugeInputIsCutAndSaysHowLongItWas) {
+    const std::string atLimit(logExcerptLength, 'a');
+    const std::string huge(100 << 20, 'b');
+    // A two-byte character straddling the cut is left out whole.
+    const std::string straddling = std::string(logExcerptLength - 1, 'c') + "\xC3\xA9" + "tail";
+    const struct {
+        const char* name;
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {"empty", "", ""},
+        {"short", "click Canvas/Deal", "click Canvas/Deal"},
+        {"at the limit", atLimit, atLimit},
+        {"over the limit", huge, std::string(logExcerptLength, 'b') + "... (104857600 bytes in all)"},
+        {"character at the cut", straddling,
+         std::string(logExcerptLength - 1, 'c') + "... (" + std::to_string(straddling.size()) +
+             " bytes in all)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LogExcerpt(c.input), c.expected) << c.name;
+    }
+}
+
+} // namespace
