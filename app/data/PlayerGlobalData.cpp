@@ -3,7 +3,7 @@
 #include "app/format/TextFormat.h"
 #include "app/startup/AppConst.h"
 #include "engine/host/Engine.h"
-#include "engine/log/LogQuote.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/random/Random.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/store/Prefs.h"

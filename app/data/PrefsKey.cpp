@@ -1,7 +1,7 @@
 #include "app/data/PrefsKey.h"
 
 #include "app/data/TickText.h"
-#include "engine/log/LogQuote.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/store/Prefs.h"
 
 #include <spdlog/spdlog.h>

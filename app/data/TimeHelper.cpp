@@ -1,6 +1,6 @@
 #include "app/data/TimeHelper.h"
 
-#include "engine/log/LogQuote.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/store/Prefs.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "engine/store/PreferenceStore.h"
 
-#include "engine/log/LogQuote.h"
+#include "engine/log/LogExcerpt.h"
 
 #include <algorithm>
 #include <chrono>

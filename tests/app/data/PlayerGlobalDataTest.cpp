@@ -139,7 +139,7 @@ TEST_F(PlayerGlobalDataTest, HugeUnreadableBalanceIsLoggedCut) {
     Data::SavePlayerDollarCount(std::string(engine::PreferenceStore::MaxTextBytes, '9'));
     const engine::testing::LogCapture log;
     EXPECT_EQ(Data::PlayerDollarCount(), 5000);
-    EXPECT_NE(log.Text().find("(1048576 bytes)"), std::string::npos) << log.Text().substr(0, 300);
+    EXPECT_NE(log.Text().find("(1048576 bytes in all)"), std::string::npos) << log.Text().substr(0, 300);
     EXPECT_LT(log.Text().size(), 1000u);
 }
 

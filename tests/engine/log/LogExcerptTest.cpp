@@ -4,6 +4,7 @@
 
 using engine::LogExcerpt;
 using engine::logExcerptLength;
+using engine::LogQuote;
 
 namespace {
 
@@ -27,6 +28,24 @@ TEST(LogExcerpt, HugeInputIsCutAndSaysHowLongItWas) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LogExcerpt(c.input), c.expected) << c.name;
+    }
+}
+
+TEST(LogExcerpt, QuotedValuesAreCutAlikeWithTheLengthOutsideTheQuotes) {
+    const std::string limit(logExcerptLength, 'a');
+    const struct {
+        const char* name;
+        std::string value;
+        std::string expected;
+    } cases[] = {
+        {"empty", "", "\"\""},
+        {"short", "5000", "\"5000\""},
+        {"exactly the shown length", limit, "\"" + limit + "\""},
+        {"ten mebibytes", std::string(10 << 20, '7'),
+         "\"" + std::string(logExcerptLength, '7') + "...\" (10485760 bytes in all)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LogQuote(c.value), c.expected) << c.name;
     }
 }
 
