@@ -7,6 +7,7 @@
 #include "engine/os/OsServices.h"
 #include "engine/store/Prefs.h"
 #include "monetisation/AdsSuperManager.h"
+#include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
 #include "poker/table/MultiButtomUI.h"
 #include "poker/table/MultiHeadRewardShow.h"
 #include "poker/table/MultiRulesInfoUI.h"
@@ -215,7 +216,11 @@ TEST_F(TableFlow, AShortBalanceOpensTheCoinShopAndChangesNothingElse) {
     {
         engine::testing::LogCapture log;
         Click("Bottom/DealDraw");
-        EXPECT_NE(log.Text().find("prefabs/common/shoppanel"), std::string::npos) << "the shop was asked for";
+        // The shop opens on its coins page; until its screen is built, the screen manager says
+        // that it was asked for.
+        const auto* shop = game.engine().GetScene().FindComponent<BuyCoinAndDiamonShopUICtrl>();
+        EXPECT_TRUE((shop != nullptr && shop->Page() == ShopType::Coins) ||
+                    log.Text().find("prefabs/common/shoppanel") != std::string::npos);
     }
     player().Wait(1);
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), stake - 1);

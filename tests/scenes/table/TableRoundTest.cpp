@@ -1,9 +1,12 @@
 #include "TableSession.h"
 
 #include "app/format/TextFormat.h"
+#include "poker/table/MultiRulesInfoUI.h"
+#include "poker/table/RuleItem.h"
 #include "poker/table/round/TableAccount.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -19,6 +22,8 @@ TEST_P(TableRound, DealHoldDrawAndPay) {
     PlayerGlobalData::PlayerDollarCount(500000);
     OpenRoom(1);
     ASSERT_EQ(GameManager::HandCount, hands);
+    EXPECT_EQ(Text("Header/WinFrame/Win"), "WIN: $0.00");
+    EXPECT_FALSE(player().Find(Path("Header/VIPHead"))->ActiveSelf());
     EXPECT_EQ(Text("Bottom/Denomination/Text"), "$0.25");
     EXPECT_EQ(Text("Bottom/Bet1/Text"), "BET 2");
     const std::int64_t stake = 25 * 2 * hands;
@@ -55,7 +60,7 @@ TEST_P(TableRound, DealHoldDrawAndPay) {
     ASSERT_EQ(Text("Bottom/DealDraw/Text"), "DEAL");
 
     std::int64_t paid = 0;
-    std::set<std::string> categories;
+    std::map<std::string, int> categories;
     for (PokerListCtrl* row : Rows().GetTotalPokerLineCtrl()) {
         const auto cards = row->GetPokerNumbers();
         EXPECT_TRUE(SameCard(cards[1], dealt[1]));
@@ -74,6 +79,14 @@ TEST_P(TableRound, DealHoldDrawAndPay) {
         }();
         EXPECT_EQ(names.size(), 5U) << "a hand never shows one card twice";
         paid += PayOf(cards, 2, 25);
+        ++categories[CategoryOf(cards)];
+    }
+    // The paytable panel counts the hands of each category.
+    const auto& bars = MultiRulesInfoUI::instance->ruleItems;
+    const auto& names = Panel().Round().m_DesOfReward;
+    ASSERT_EQ(bars.size(), names.size());
+    for (std::size_t bar = 0; bar < bars.size(); ++bar) {
+        EXPECT_EQ(bars[bar]->getCount_Text->text, std::to_string(categories[names[bar]])) << names[bar];
     }
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + paid);
     EXPECT_EQ(GameManager::m_WinDollarRound, paid);
