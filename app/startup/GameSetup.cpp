@@ -3,6 +3,7 @@
 #include "app/RegisterAppComponents.h"
 #include "app/data/PlayerGlobalData.h"
 #include "app/util/ResourceManager.h"
+#include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/Prefs.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
@@ -10,6 +11,8 @@
 #include "monetisation/RegisterMonetisationComponents.h"
 #include "poker/legacy/VideoPokerManager.h"
 #include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/table/RegisterPokerTableComponents.h"
+#include "poker/table/round/GameManager.h"
 
 #ifndef ORVANTA_VERSION
 #define ORVANTA_VERSION "0.0.0"
@@ -42,6 +45,13 @@ void ConnectSeams() {
         auto sprite = ResourceManager::instance().LoadAsset<engine::Sprite>(bundle, path);
         return sprite ? std::make_shared<EngineCardSprite>(std::move(sprite)) : nullptr;
     };
+    // The table's round engine keeps its settings in the store and shuffles with the game's
+    // seedable generator, so a run with --seed deals the same cards.
+    GameManager::settingReader = [](std::string_view key, int defaultValue) {
+        return engine::Prefs::GetInt(key, defaultValue);
+    };
+    GameManager::settingWriter = [](std::string_view key, int value) { engine::Prefs::SetInt(key, value); };
+    GameManager::randomBelow = [](std::uint64_t bound) { return engine::Random::Default().Below(bound); };
 }
 
 } // namespace
@@ -50,6 +60,7 @@ void SetUpGame() {
     RegisterAppComponents();
     RegisterLobbyComponents();
     RegisterMonetisationComponents();
+    RegisterPokerTableComponents();
     ConnectSeams();
 }
 

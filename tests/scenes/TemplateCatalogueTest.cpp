@@ -55,6 +55,18 @@ TEST_F(TemplateCatalogue, ControllersFindTheirChildren) {
          {"Content", "Content/Tile", "Content/Content", "Content/Yes", "Content/No", "Content/Ok"}},
         {"Prefabs/Common/MessageBox/MessageBoxBingoTip", {"Content/Tile", "Content/Content", "Content/Ok"}},
         {"Prefabs/Common/PlayerUpLevel", {"PlayerLevel", "PlayerOldLevel", "ReWard"}},
+        {"Prefabs/OrvantaVP/GameMultiVPPanel",
+         {"PokerLists/PokerLists 1 Mode/PokerList Mode", "PokerLists/PokerLists 1 Mode/Grid",
+          "PokerLists/PokerLists 3 Mode/PokerList Mode", "PokerLists/PokerLists 3 Mode/Grid",
+          "PokerLists/PokerLists 5 Mode/PokerList Mode", "PokerLists/PokerLists 5 Mode/Grid",
+          "PokerLists/PokerLists 10 Mode/PokerList Mode", "PokerLists/PokerLists 10 Mode/Grid",
+          "PokerLists/PokerLists 25 Mode/PokerList Mode", "PokerLists/PokerLists 25 Mode/Grid",
+          "PokerLists/PokerLists 50 Mode/PokerList Mode", "PokerLists/PokerLists 50 Mode/Grid/PokerList 49"}},
+        {"Prefabs/OrvantaVP/UIPoker", {"Back", "Face", "HeldMark"}},
+        {"Prefabs/OrvantaVP/VideoPukerSetUI",
+         {"Content", "Content/SoundEffect/ON", "Content/SoundEffect/OFF", "Content/Music/ON",
+          "Content/Music/OFF", "Content/Fqa", "Content/FeedBackButton", "Content/CloseButton",
+          "Content/Vesrion", "FqaContent", "FqaContent/Content", "FqaContent/Content/CloseButton"}},
     };
     for (const auto& c : cases) {
         const auto source = resources().Load<engine::Template>(c.templatePath);

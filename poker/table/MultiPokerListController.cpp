@@ -1,0 +1,209 @@
+#include "poker/table/MultiPokerListController.h"
+
+#include "app/data/PlayerGlobalData.h"
+#include "app/effects/ColorAnimation.h"
+#include "app/util/SchudleManger.h"
+#include "engine/core/Object.h"
+#include "engine/core/RequireChild.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
+#include "poker/table/GamePanel.h"
+#include "poker/table/PokerListCtrl.h"
+#include "poker/table/UIPoker.h"
+#include "poker/table/round/GameManager.h"
+
+#include <string>
+
+void MultiPokerListController::Awake() {
+    instance = engine::Ref<MultiPokerListController>(this);
+}
+
+void MultiPokerListController::OnDestroy() {
+    if (instance.Id() == Handle()) {
+        instance.Reset();
+    }
+}
+
+void MultiPokerListController::InitPokerListData() {
+    if (_PokerListModeTf) {
+        _PokerListModeTf->SetActive(false);
+    }
+    const int hands =
+        PlayerGlobalData::HandCount[static_cast<std::size_t>(PlayerGlobalData::UsedHandCountIndex())];
+    engine::Object* layout = engine::RequireChild(Owner(), "PokerLists " + std::to_string(hands) + " Mode");
+    _PokerListModeTf = engine::Ref<engine::Object>(layout);
+    pokerList_MainCtrl.Reset();
+    PokerList_Show.clear();
+    if (layout == nullptr) {
+        return;
+    }
+    const engine::Ref<MultiPokerListController> self(this);
+    const auto newCard = [self](PokerListCtrl& row, int position) -> CardPtr {
+        return self ? self->OnGetNewCardToUIPoker(row, position) : nullptr;
+    };
+    const auto heldCard = [self](PokerListCtrl& row, int position) -> CardPtr {
+        return self ? self->onMainPokerSelectSelf(row, position) : nullptr;
+    };
+    if (engine::Object* mainRow = engine::RequireChild(*layout, "PokerList Mode")) {
+        if (auto* main = mainRow->GetComponent<PokerListCtrl>()) {
+            main->Init(PokerListCtrl::PokerListCtrlType::Main, 0);
+            main->onPokerNeedChangePokerNumer = newCard;
+            main->onPokerSelectStateChnage = engine::Callback<PokerListCtrl*, UIPoker*>::Bind(
+                this, &MultiPokerListController::OnPokerSelectSelf);
+            pokerList_MainCtrl = engine::Ref<PokerListCtrl>(main);
+        }
+    }
+    if (engine::Object* grid = engine::RequireChild(*layout, "Grid")) {
+        for (std::size_t c = 0; c < grid->ChildCount(); ++c) {
+            auto* row = grid->Child(c)->GetComponent<PokerListCtrl>();
+            if (row == nullptr) {
+                continue;
+            }
+            row->onPokerNeedChangePokerNumer = newCard;
+            row->onMainPokerSelectSelf = heldCard;
+            row->Init(PokerListCtrl::PokerListCtrlType::Display, static_cast<int>(PokerList_Show.size()) + 1);
+            PokerList_Show.emplace_back(row);
+        }
+    }
+    layout->SetActive(true);
+    engine::LayoutGroup::RebuildLayout(*layout);
+    if (auto* group = layout->GetComponent<engine::CanvasGroup>()) {
+        const float alpha = group->alpha;
+        group->alpha = 0;
+        ColorAnimation::OnlyCanvasGroup(layout, alpha, 0.38F, ColorAnimation::LoopType::None);
+    }
+    SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &MultiPokerListController::ResetAllRows),
+                                      0.02);
+}
+
+MultiPokerListController::CardPtr MultiPokerListController::OnGetNewCardToUIPoker(PokerListCtrl& PokerList,
+                                                                                  int PokerId) const {
+    GamePanel* table = GamePanel::instance.Get();
+    return table != nullptr ? table->GetNewCard(PokerList.id, PokerId) : nullptr;
+}
+
+MultiPokerListController::CardPtr MultiPokerListController::onMainPokerSelectSelf(PokerListCtrl& PokerList,
+                                                                                  int PokerId) const {
+    GamePanel* table = GamePanel::instance.Get();
+    return table != nullptr ? table->GetFromMainCard(PokerList.id, PokerId) : nullptr;
+}
+
+void MultiPokerListController::OnPokerSelectSelf(PokerListCtrl* listCtrl, UIPoker* uIPoker) {
+    GamePanel* table = GamePanel::instance.Get();
+    if (table == nullptr || uIPoker == nullptr) {
+        return;
+    }
+    if (table->inGameDyVPGameModeType == VPGameModeType::Double) {
+        table->DoDoublePokerSelect(listCtrl, uIPoker->id);
+        return;
+    }
+    const bool held = uIPoker->selected();
+    GameManager& round = table->Round();
+    if (held) {
+        round.SetPokerData(-1, uIPoker->id, uIPoker->card_Poker);
+    } else {
+        round.DeletPokerData(-1, uIPoker->id);
+    }
+    for (const auto& row : PokerList_Show) {
+        if (row) {
+            row->RefrePokerValueFromMainClickSelf(uIPoker->id);
+            row->ShowPokerDirectMode(uIPoker->id, held, held);
+        }
+    }
+}
+
+std::vector<UIPoker*> MultiPokerListController::ResetPokerCardValue(bool onlyMain) {
+    std::vector<UIPoker*> held;
+    if (pokerList_MainCtrl) {
+        held = pokerList_MainCtrl->ReSetPokerNumber();
+    }
+    if (!onlyMain) {
+        for (const auto& row : PokerList_Show) {
+            if (row) {
+                row->ReSetPokerNumber();
+            }
+        }
+    }
+    return held;
+}
+
+void MultiPokerListController::ShowMainToFace(float speed, float deley) {
+    if (pokerList_MainCtrl) {
+        pokerList_MainCtrl->ShowPokersFace(speed, deley);
+    }
+}
+
+void MultiPokerListController::ShowAllPokerRoteToFaceAnim(float /*speed*/, float deley) {
+    const double rowTime = GetFilpTotalTimes(deley, true);
+    const std::vector<PokerListCtrl*> rows = GetTotalPokerLineCtrl();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->pendingFaceDelay = deley;
+        const double at = rowTime * static_cast<double>(i);
+        if (at <= 0) {
+            rows[i]->ShowPendingFace();
+        } else {
+            SchudleManger::instance().Schudle(
+                engine::Callback<>::Bind(rows[i], &PokerListCtrl::ShowPendingFace), at);
+        }
+    }
+}
+
+float MultiPokerListController::GetFilpTotalTimes(float everyCardFilp, bool onolyMainLine) const {
+    int cards = pokerList_MainCtrl ? pokerList_MainCtrl->GetNeedChangePokerCount() : 0;
+    if (!onolyMainLine) {
+        for (const auto& row : PokerList_Show) {
+            cards += row ? row->GetNeedChangePokerCount() : 0;
+        }
+    }
+    return static_cast<float>(cards) * everyCardFilp;
+}
+
+std::vector<PokerListCtrl*> MultiPokerListController::GetTotalPokerLineCtrl() const {
+    std::vector<PokerListCtrl*> rows;
+    for (const auto& row : PokerList_Show) {
+        if (row) {
+            rows.push_back(row.Get());
+        }
+    }
+    if (pokerList_MainCtrl) {
+        rows.push_back(pokerList_MainCtrl.Get());
+    }
+    return rows;
+}
+
+void MultiPokerListController::SetHeldTagStates(bool /*open*/) {
+    if (pokerList_MainCtrl) {
+        pokerList_MainCtrl->ShowHiddenPokerSelectMark(false, -1);
+    }
+}
+
+void MultiPokerListController::OpenMainPokerCanSelect(bool open) {
+    if (pokerList_MainCtrl) {
+        pokerList_MainCtrl->SetPokerCanSelect(open, -1);
+    }
+}
+
+void MultiPokerListController::SetMainNotHeldToBG() {
+    if (pokerList_MainCtrl) {
+        pokerList_MainCtrl->SetBackAndFace(true);
+    }
+}
+
+void MultiPokerListController::ResetPokerStates(int index) {
+    if (index != -1) {
+        return;
+    }
+    for (PokerListCtrl* row : GetTotalPokerLineCtrl()) {
+        row->ClearnAllPokerSelect(false);
+        row->SetBackAndFace(true);
+    }
+}
+
+std::vector<MultiPokerListController::CardPtr> MultiPokerListController::GetMianPokerNumbers() const {
+    return pokerList_MainCtrl ? pokerList_MainCtrl->GetPokerNumbers() : std::vector<CardPtr>{};
+}
+
+engine::Vector2 MultiPokerListController::GetMainPokerPos(int index) const {
+    UIPoker* poker = pokerList_MainCtrl ? pokerList_MainCtrl->Item(index) : nullptr;
+    return poker != nullptr ? poker->Owner().WorldPosition() : engine::Vector2{};
+}

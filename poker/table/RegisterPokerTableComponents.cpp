@@ -1,0 +1,35 @@
+#include "poker/table/RegisterPokerTableComponents.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "poker/legacy/ui/VideoPokerWinTipUICtrl.h"
+#include "poker/table/GamePanel.h"
+#include "poker/table/MultiButtomUI.h"
+#include "poker/table/MultiHandCountSelect.h"
+#include "poker/table/MultiHeadRewardShow.h"
+#include "poker/table/MultiPokerListController.h"
+#include "poker/table/MultiRulesInfoUI.h"
+#include "poker/table/MultiSelectDownBet.h"
+#include "poker/table/PokerListCtrl.h"
+#include "poker/table/PokerListShowCtrl.h"
+#include "poker/table/RewardTipItem.h"
+#include "poker/table/RuleItem.h"
+#include "poker/table/UIPoker.h"
+#include "poker/table/VideoPukerSetUICtrl.h"
+
+void RegisterPokerTableComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    registry.Register<GamePanel>("GamePanel");
+    registry.Register<MultiPokerListController>("MultiPokerListController");
+    registry.Register<PokerListCtrl>("PokerListCtrl");
+    registry.Register<PokerListShowCtrl>("PokerListShowCtrl");
+    registry.Register<UIPoker>("UIPoker");
+    registry.Register<MultiButtomUI>("MultiButtomUI");
+    registry.Register<MultiSelectDownBet>("MultiSelectDownBet");
+    registry.Register<MultiHandCountSelect>("MultiHandCountSelect");
+    registry.Register<MultiHeadRewardShow>("MultiHeadRewardShow");
+    registry.Register<RewardTipItem>("RewardTipItem");
+    registry.Register<MultiRulesInfoUI>("MultiRulesInfoUI");
+    registry.Register<RuleItem>("RuleItem");
+    registry.Register<VideoPukerSetUICtrl>("VideoPukerSetUICtrl");
+    registry.Register<VideoPokerWinTipUICtrl>("VideoPokerWinTipUICtrl");
+}

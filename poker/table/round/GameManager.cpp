@@ -1,0 +1,291 @@
+#include "poker/table/round/GameManager.h"
+
+#include "poker/rules/GameDefine.h"
+#include "poker/rules/HandDetector.h"
+#include "poker/rules/PayoutController.h"
+
+#include <algorithm>
+#include <random>
+
+#include <spdlog/spdlog.h>
+
+GameManager::RandomBelow GameManager::randomBelow;
+GameManager::SettingReader GameManager::settingReader;
+GameManager::SettingWriter GameManager::settingWriter;
+
+namespace {
+
+constexpr int MinCoins = 1;
+constexpr int MaxCoins = 5;
+constexpr int MinSpeed = 1;
+constexpr int MaxSpeed = 5;
+
+// Settings of a run without a store (tests, benchmarks).
+std::map<std::string, int, std::less<>>& RunSettings() {
+    static std::map<std::string, int, std::less<>> settings;
+    return settings;
+}
+
+} // namespace
+
+std::uint64_t GameManager::Below(std::uint64_t bound) {
+    if (bound == 0) {
+        return 0;
+    }
+    if (randomBelow) {
+        return randomBelow(bound);
+    }
+    static std::mt19937_64 generator{std::random_device{}()};
+    return std::uniform_int_distribution<std::uint64_t>(0, bound - 1)(generator);
+}
+
+int GameManager::ReadSetting(std::string_view key, int defaultValue) {
+    if (settingReader) {
+        return settingReader(key, defaultValue);
+    }
+    const auto found = RunSettings().find(key);
+    return found != RunSettings().end() ? found->second : defaultValue;
+}
+
+void GameManager::WriteSetting(std::string_view key, int value) {
+    if (settingWriter) {
+        settingWriter(key, value);
+        return;
+    }
+    RunSettings().insert_or_assign(std::string(key), value);
+}
+
+int GameManager::ReadClamped(std::string_view key, int defaultValue, int low, int high) {
+    const int stored = ReadSetting(key, defaultValue);
+    if (stored >= low && stored <= high) {
+        return stored;
+    }
+    const int clamped = std::clamp(stored, low, high);
+    spdlog::warn("The stored {} of {} is outside {} to {}; it is set to {}", key, stored, low, high, clamped);
+    WriteSetting(key, clamped);
+    return clamped;
+}
+
+int GameManager::m_BetMulti() {
+    return ReadClamped(totalBetMultiKey, MinCoins, MinCoins, MaxCoins);
+}
+
+void GameManager::m_BetMulti(int coins) {
+    WriteSetting(totalBetMultiKey, std::clamp(coins, MinCoins, MaxCoins));
+}
+
+int GameManager::LastSpeedIndex() {
+    return ReadClamped(LastSpeedValueKey, DefaultSpeed, MinSpeed, MaxSpeed);
+}
+
+void GameManager::LastSpeedIndex(int speed) {
+    WriteSetting(LastSpeedValueKey, std::clamp(speed, MinSpeed, MaxSpeed));
+}
+
+std::int64_t GameManager::totalBet() {
+    return m_BetBase * m_BetMulti() * HandCount;
+}
+
+void GameManager::InitGameManager(std::shared_ptr<PayoutConfig> payout, int handCount) {
+    HandCount = handCount;
+    currUsedPokerLine = handCount;
+    CurrentPayoutMode = std::move(payout);
+    CurrentPayoutMode->InitPayoutConfig();
+    ParseData();
+    multiPokers.clear();
+    multiPokers.reserve(static_cast<std::size_t>(currUsedPokerLine));
+    for (int i = 0; i < currUsedPokerLine; ++i) {
+        multiPokers.emplace_back(CurrentPayoutMode);
+    }
+    StandardPayoutMode = PayoutController::instance().GetPayoutConfig(GuidePayoutName);
+    if (!StandardPayoutMode) {
+        spdlog::error("The standard paytable {} is missing; the double-up deals from the table's deck",
+                      GuidePayoutName);
+        StandardPayoutMode = CurrentPayoutMode;
+    }
+}
+
+void GameManager::ParseData() {
+    m_LevleName = CurrentPayoutMode->modeName;
+    m_DesOfReward.clear();
+    m_DesOfMultiBetLine.assign(PayoutConfigRow::MaxCoins, {});
+    for (const PayoutConfigRow& row : CurrentPayoutMode->GetRowPokers()) {
+        m_DesOfReward.push_back(row.PM->GetName());
+        for (int coins = 1; coins <= PayoutConfigRow::MaxCoins; ++coins) {
+            m_DesOfMultiBetLine[static_cast<std::size_t>(coins - 1)].push_back(row.PayFor(coins));
+        }
+    }
+}
+
+std::string GameManager::BetIndexKeyName() const {
+    std::string name = CurrentPayoutMode ? CurrentPayoutMode->modeName : std::string();
+    name += betIndexKey;
+    return name;
+}
+
+int GameManager::GetDefaultBetStart(int /*times*/) const {
+    return ReadClamped(BetIndexKeyName(), DefaultBetIndex, 0,
+                       static_cast<int>(GameDefine::BetBaseInfo.size()) - 1);
+}
+
+void GameManager::SetLastBetIndex(int currIndex) const {
+    WriteSetting(BetIndexKeyName(),
+                 std::clamp(currIndex, 0, static_cast<int>(GameDefine::BetBaseInfo.size()) - 1));
+}
+
+void GameManager::ReserTotalDeck() {
+    for (MultiPoker& hand : multiPokers) {
+        hand.DealCard();
+    }
+}
+
+void GameManager::OrderMainMultiPokerDeckFromGuide(const std::vector<int>& orderIndex) {
+    if (MultiPoker* main = Hand(0)) {
+        main->FilerOrderDeck(orderIndex);
+    }
+}
+
+MultiPoker* GameManager::Hand(int idLine) {
+    if (idLine < 0 || static_cast<std::size_t>(idLine) >= multiPokers.size()) {
+        spdlog::error("There is no hand {} on a table of {} hands", idLine, multiPokers.size());
+        return nullptr;
+    }
+    return &multiPokers[static_cast<std::size_t>(idLine)];
+}
+
+const MultiPoker* GameManager::Hand(int idLine) const {
+    return const_cast<GameManager*>(this)->Hand(idLine);
+}
+
+GameManager::CardPtr GameManager::GetCardData(int idLine, int pokerId) {
+    MultiPoker* hand = Hand(idLine);
+    return hand != nullptr ? hand->GetCard(pokerId) : nullptr;
+}
+
+GameManager::CardPtr GameManager::GetFromMainCard(int idLine, int pokerId) const {
+    const MultiPoker* hand = Hand(idLine);
+    return hand != nullptr ? hand->GetMainHoldCard(pokerId) : nullptr;
+}
+
+void GameManager::SetPokerData(int idLine, int pokerId, const CardPtr& setValue) {
+    if (idLine == -1) {
+        for (std::size_t i = 1; i < multiPokers.size(); ++i) {
+            multiPokers[i].SetCard(pokerId, setValue);
+        }
+    } else if (MultiPoker* hand = Hand(idLine)) {
+        hand->SetCard(pokerId, setValue);
+    }
+}
+
+void GameManager::DeletPokerData(int idLine, int pokerId) {
+    if (idLine == -1) {
+        for (std::size_t i = 1; i < multiPokers.size(); ++i) {
+            multiPokers[i].DeletCardData(pokerId);
+        }
+    } else if (MultiPoker* hand = Hand(idLine)) {
+        hand->DeletCardData(pokerId);
+    }
+}
+
+void GameManager::ShuffleDeck(std::vector<CardPtr>& cards) {
+    for (std::size_t last = cards.size(); last > 1; --last) {
+        const auto chosen = static_cast<std::size_t>(Below(last));
+        std::swap(cards[last - 1], cards[chosen]);
+    }
+}
+
+std::vector<int> GameManager::GetCurrMultiBet() const {
+    const auto column = static_cast<std::size_t>(m_BetMulti() - 1);
+    return column < m_DesOfMultiBetLine.size() ? m_DesOfMultiBetLine[column] : std::vector<int>{};
+}
+
+std::vector<int> GameManager::GetCurrRewardCount() const {
+    std::vector<int> counts;
+    counts.reserve(m_DesOfReward.size());
+    for (const std::string& name : m_DesOfReward) {
+        const auto found = dict_RewardCount.find(name);
+        counts.push_back(found != dict_RewardCount.end() ? found->second : 0);
+    }
+    return counts;
+}
+
+GameReawrd GameManager::Evaluate(std::span<const CardPtr> handCards) {
+    HandDetector& detector = HandDetector::instance();
+    detector.SetPayoutConfig(CurrentPayoutMode);
+    GameReawrd result;
+    const auto union_ = detector.GetHandPokerUnion(handCards);
+    result.RewardType = union_ ? union_->GetName() : std::string(PokerUnion::NONE);
+    if (union_ && result.RewardType != PokerUnion::NONE) {
+        result.rewardNum = PayOf(*union_);
+    }
+    return result;
+}
+
+std::int64_t GameManager::PayOf(const PokerUnion& union_) const {
+    return CurrentPayoutMode->GetCentsFromPM(union_, m_BetMulti(), m_BetBase);
+}
+
+GameReawrd GameManager::CheckPokerUnion(std::span<const CardPtr> handCards, bool winChash) {
+    GameReawrd result = Evaluate(handCards);
+    if (!winChash) {
+        result.rewardNum = 0;
+        return result;
+    }
+    if (result.RewardType == PokerUnion::NONE) {
+        result.RewardType = "GAME OVER";
+        return result;
+    }
+    m_WinDollarRound = result.rewardNum;
+    m_WinDollarDoubleCounter = m_WinDollarRound;
+    return result;
+}
+
+GameReawrd GameManager::CheckPokerUnion(std::span<const CardPtr> handCards) {
+    GameReawrd result = Evaluate(handCards);
+    if (result.RewardType == PokerUnion::NONE) {
+        result.RewardType = "GAME OVER";
+        return result;
+    }
+    ++dict_RewardCount[result.RewardType];
+    m_WinDollarRound += result.rewardNum;
+    m_WinDollarDoubleCounter = m_WinDollarRound;
+    return result;
+}
+
+const std::vector<int>& GameManager::GetWildJokerInfo() {
+    if (!currWildJokerPoker) {
+        std::vector<int> wild;
+        for (const CardPtr& card : CurrentPayoutMode->deck->cards) {
+            if (card->IsWild()) {
+                wild.push_back(Card::CardToPokerNum(*card));
+            }
+        }
+        currWildJokerPoker = std::move(wild);
+    }
+    return *currWildJokerPoker;
+}
+
+std::array<GameManager::CardPtr, 5> GameManager::GetDoublePoker() {
+    std::vector<CardPtr> pool = StandardPayoutMode->deck->cards;
+    std::vector<CardPtr> picked;
+    for (int i = 0; i < 5 && !pool.empty(); ++i) {
+        const CardPtr card = pool[static_cast<std::size_t>(Below(pool.size()))];
+        std::erase_if(pool, [&card](const CardPtr& other) { return other->value == card->value; });
+        picked.push_back(card);
+    }
+    std::ranges::sort(picked, [](const CardPtr& a, const CardPtr& b) { return a->value < b->value; });
+    const auto roll = static_cast<int>(Below(100));
+    std::size_t dealerAt = 2;
+    if (roll < 20) {
+        dealerAt = 1;
+    } else if (roll < 50) {
+        dealerAt = 3;
+    }
+    spdlog::debug("Double-up roll {}: the dealer takes the card at {} of 5", roll, dealerAt);
+    std::array<CardPtr, 5> hand{};
+    hand[0] = picked[dealerAt];
+    picked.erase(picked.begin() + static_cast<std::ptrdiff_t>(dealerAt));
+    ShuffleDeck(picked);
+    std::ranges::copy(picked, hand.begin() + 1);
+    return hand;
+}

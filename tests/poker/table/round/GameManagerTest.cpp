@@ -1,0 +1,206 @@
+#include "poker/table/round/GameManager.h"
+
+#include "RoundFixture.h"
+#include "engine/random/ChiSquare.h"
+#include "poker/HandText.h"
+#include "support/LogCapture.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+class GameManagerTest : public RoundFixture {
+protected:
+    GameManagerTest() {
+        GameManager::m_BetBase = 5;
+        GameManager::m_BetMulti(1);
+        GameManager::m_WinDollarRound = 0;
+    }
+};
+
+TEST_F(GameManagerTest, SetUpMakesOneDeckPerHand) {
+    GameManager& table = Table("BuildJacksOrBetter", 5);
+    EXPECT_EQ(GameManager::HandCount, 5);
+    EXPECT_EQ(table.currUsedPokerLine, 5);
+    EXPECT_EQ(table.multiPokers.size(), 5U);
+    EXPECT_EQ(table.m_LevleName, "JACKS OR BETTER");
+    EXPECT_EQ(table.StandardPayoutMode, Paytable("BuildJacksOrBetter"));
+}
+
+TEST_F(GameManagerTest, PayColumnsFollowTheRows) {
+    GameManager& table = Table("BuildJacksOrBetter", 1);
+    const auto& rows = table.CurrentPayoutMode->GetRowPokers();
+    ASSERT_EQ(table.m_DesOfMultiBetLine.size(), 5U);
+    for (int coins = 1; coins <= 5; ++coins) {
+        const auto& column = table.m_DesOfMultiBetLine[static_cast<std::size_t>(coins - 1)];
+        ASSERT_EQ(column.size(), rows.size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            EXPECT_EQ(column[row], rows[row].PayFor(coins));
+            if (coins < 5) {
+                EXPECT_EQ(column[row], coins * rows[row].PayFor(1));
+            }
+        }
+    }
+    GameManager::m_BetMulti(3);
+    EXPECT_EQ(table.GetCurrMultiBet(), table.m_DesOfMultiBetLine[2]);
+}
+
+TEST_F(GameManagerTest, ALosingHandIsGameOverAndCountsNothing) {
+    GameManager& table = Table("BuildJacksOrBetter", 1);
+    GameManager::m_WinDollarRound = 70;
+    const auto hand = HandText::Cards("2s 5h 9d Jc Kh");
+    const GameReawrd result = table.CheckPokerUnion(hand);
+    EXPECT_EQ(result.RewardType, "GAME OVER");
+    EXPECT_EQ(result.rewardNum, 0);
+    EXPECT_TRUE(table.dict_RewardCount.empty());
+    EXPECT_EQ(GameManager::m_WinDollarRound, 70);
+    EXPECT_EQ(table.CheckPokerUnion(hand, false).RewardType, "NONE");
+}
+
+TEST_F(GameManagerTest, HitsAreCountedPerCategory) {
+    GameManager& table = Table("BuildJacksOrBetter", 1);
+    table.CheckPokerUnion(HandText::Cards("Js Jh 4c 8d Ks"));
+    table.CheckPokerUnion(HandText::Cards("Qs Qh 4c 8d 2s"));
+    const auto counts = table.GetCurrRewardCount();
+    ASSERT_EQ(counts.size(), table.m_DesOfReward.size());
+    for (std::size_t row = 0; row < counts.size(); ++row) {
+        EXPECT_EQ(counts[row], table.m_DesOfReward[row] == "JACKS OR BETTER" ? 2 : 0)
+            << table.m_DesOfReward[row];
+    }
+    EXPECT_EQ(GameManager::m_WinDollarRound, 10);
+    EXPECT_EQ(GameManager::m_WinDollarDoubleCounter, 10);
+}
+
+TEST_F(GameManagerTest, AHandPaysTheDenominationTimesThePayFor64Bits) {
+    GameManager& table = Table("BuildJacksOrBetter", 1);
+    GameManager::m_BetMulti(5);
+    GameManager::m_BetBase = 25;
+    EXPECT_EQ(table.CheckPokerUnion(HandText::Cards("Th Jh Qh Kh Ah")).rewardNum, 100000);
+    // The top denomination's royal passes 2^31 cents, and so does a round of several.
+    GameManager::m_BetBase = 500000;
+    GameManager::m_WinDollarRound = 0;
+    for (int hand = 0; hand < 3; ++hand) {
+        EXPECT_EQ(table.CheckPokerUnion(HandText::Cards("Th Jh Qh Kh Ah")).rewardNum, 2'000'000'000);
+    }
+    EXPECT_EQ(GameManager::m_WinDollarRound, 6'000'000'000);
+    EXPECT_EQ(GameManager::totalBet(), 500000LL * 5 * 1);
+}
+
+TEST_F(GameManagerTest, HeldCardsReachOnlyTheDisplayHands) {
+    const auto card = HandText::CardOf("Ks");
+    Table("BuildJacksOrBetter", 1).SetPokerData(-1, 2, card);
+    EXPECT_EQ(manager->GetFromMainCard(0, 2), nullptr);
+    GameManager& table = Table("BuildJacksOrBetter", 3);
+    table.SetPokerData(-1, 2, card);
+    EXPECT_EQ(table.GetFromMainCard(0, 2), nullptr);
+    EXPECT_EQ(table.GetFromMainCard(1, 2), card);
+    EXPECT_EQ(table.GetFromMainCard(2, 2), card);
+    table.DeletPokerData(-1, 2);
+    EXPECT_EQ(table.GetFromMainCard(2, 2), nullptr);
+}
+
+TEST_F(GameManagerTest, StoredValuesOutsideTheirRangeAreClampedAndLogged) {
+    GameManager& table = Table("BuildJacksOrBetter", 1);
+    struct Case {
+        std::string key;
+        int stored;
+        int read;
+    };
+    const Case cases[] = {
+        {"JACKS OR BETTERbetIndexKey", 99, 15},
+        {"JACKS OR BETTERbetIndexKey", -4, 0},
+        {"totalBetMultiKey", 0, 1},
+        {"totalBetMultiKey", 8, 5},
+        {"LastSpeedValueKey", 0, 1},
+        {"LastSpeedValueKey", 77, 5},
+    };
+    std::map<std::string, int> store;
+    GameManager::settingReader = [&store](std::string_view key, int fallback) {
+        const auto found = store.find(std::string(key));
+        return found != store.end() ? found->second : fallback;
+    };
+    GameManager::settingWriter = [&store](std::string_view key, int value) {
+        store[std::string(key)] = value;
+    };
+    for (const Case& test : cases) {
+        engine::testing::LogCapture log;
+        store[test.key] = test.stored;
+        const int read = test.key == "totalBetMultiKey"    ? GameManager::m_BetMulti()
+                         : test.key == "LastSpeedValueKey" ? GameManager::LastSpeedIndex()
+                                                           : table.GetDefaultBetStart(7);
+        EXPECT_EQ(read, test.read) << test.key << " " << test.stored;
+        EXPECT_NE(log.Text().find(test.key), std::string::npos);
+        EXPECT_EQ(store[test.key], test.read) << "the repaired value is stored";
+    }
+    store.clear();
+    EXPECT_EQ(table.GetDefaultBetStart(0), table.GetDefaultBetStart(12)) << "the argument is unused";
+    EXPECT_EQ(table.GetDefaultBetStart(0), 1);
+    EXPECT_EQ(GameManager::LastSpeedIndex(), 4);
+}
+
+TEST_F(GameManagerTest, WildListComesFromTheDeck) {
+    EXPECT_TRUE(Table("BuildJacksOrBetter", 1).GetWildJokerInfo().empty());
+    EXPECT_EQ(Table("BuildDeucesWild", 1).GetWildJokerInfo().size(), 4U);
+    EXPECT_EQ(Table("BuildJokerPoker", 1).GetWildJokerInfo(), std::vector<int>{152});
+}
+
+TEST_F(GameManagerTest, DoubleUpDealsFiveValuesWithTheDealerInside) {
+    GameManager& table = Table("BuildDeucesWild", 1);
+    for (int deal = 0; deal < 2000; ++deal) {
+        const auto hand = table.GetDoublePoker();
+        std::set<Card::Value> values;
+        int below = 0;
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            ASSERT_NE(hand[i], nullptr);
+            EXPECT_FALSE(hand[i]->IsWild()) << "the standard deck is dealt";
+            values.insert(hand[i]->value);
+            below += i > 0 && hand[i]->value < hand[0]->value ? 1 : 0;
+        }
+        EXPECT_EQ(values.size(), 5U);
+        EXPECT_GE(below, 1);
+        EXPECT_LE(below, 3);
+    }
+}
+
+// Each of the four picks wins 0.2 x 3/4 + 0.3 x 1/4 + 0.5 x 2/4 = 47.5 %, within a 99 % bound.
+TEST_F(GameManagerTest, EveryDoubleUpPickWinsFortySevenAndAHalfPercent) {
+    GameManager& table = Table("BuildJacksOrBetter", 1);
+    constexpr int deals = 200000;
+    std::array<int, 5> wins{};
+    for (int deal = 0; deal < deals; ++deal) {
+        const auto hand = table.GetDoublePoker();
+        for (std::size_t pick = 1; pick < 5; ++pick) {
+            wins[pick] += GameManager::CheckDoubleResult(*hand[0], *hand[pick]) ? 1 : 0;
+        }
+    }
+    const double p = 0.475;
+    const double bound = 2.5758 * std::sqrt(p * (1 - p) / deals);
+    for (std::size_t pick = 1; pick < 5; ++pick) {
+        EXPECT_NEAR(static_cast<double>(wins[pick]) / deals, p, bound) << "pick " << pick;
+    }
+}
+
+TEST_F(GameManagerTest, TheFirstDealtCardIsUniformOverTheDeck) {
+    for (const std::string_view key : {"BuildJacksOrBetter", "BuildJokerPoker"}) {
+        GameManager& table = Table(key, 1);
+        const auto& deck = table.CurrentPayoutMode->deck->cards;
+        std::map<int, std::int64_t> seen;
+        const int deals = static_cast<int>(deck.size()) * 400;
+        for (int deal = 0; deal < deals; ++deal) {
+            table.ReserTotalDeck();
+            ++seen[table.GetCardData(0, 0)->PokerNumber];
+        }
+        ASSERT_EQ(seen.size(), deck.size()) << key;
+        std::vector<std::int64_t> counts;
+        for (const auto& entry : seen) {
+            counts.push_back(entry.second);
+        }
+        EXPECT_LT(engine::testing::ChiSquare(counts),
+                  engine::testing::ChiSquareCritical99(static_cast<int>(counts.size()) - 1))
+            << key;
+    }
+}
+
+} // namespace
