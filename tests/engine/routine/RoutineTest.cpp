@@ -1,7 +1,10 @@
 #include "engine/core/Scene.h"
 #include "support/TestEngine.h"
 
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace engine;
 using engine::testing::TestEngine;
@@ -117,6 +120,73 @@ TEST(Routine, StopRoutineEndsOnlyThatRoutine) {
     engine->StepFrames(10, 0.02);
     EXPECT_EQ(first.size(), 1u);
     EXPECT_EQ(second.size(), 2u);
+}
+
+// Counts how often its frame is torn down and runs an action on the way out.
+struct OnRelease {
+    int* releases;
+    std::function<void()> action;
+    ~OnRelease() {
+        ++*releases;
+        if (action) {
+            action();
+        }
+    }
+};
+
+Routine HoldUntilStopped(int* releases, std::function<void()> onRelease = {}) {
+    OnRelease guard{releases, std::move(onRelease)};
+    co_await WaitForSeconds(1000);
+}
+
+// A routine's clean-up may stop or start routines while the runner is tearing frames down;
+// every frame must still be torn down exactly once.
+TEST(Routine, StoppingOrStartingFromACleanupFreesEachFrameOnce) {
+    enum class Trigger { StopById, HostDestroyed };
+    struct Setup {
+        Host& host;
+        std::array<RoutineId, 3>& ids;
+        int* lateReleases;
+    };
+    const struct {
+        const char* name;
+        Trigger trigger;
+        std::function<void(Setup&)> cleanup; // run by the middle routine's frame as it goes
+        std::size_t remaining;
+        int lateStarts = 0;
+    } cases[] = {
+        {"stops a later routine", Trigger::StopById, [](Setup& s) { s.host.StopRoutine(s.ids[2]); }, 1},
+        {"stops an earlier routine", Trigger::StopById, [](Setup& s) { s.host.StopRoutine(s.ids[0]); }, 1},
+        {"stops every routine of the host", Trigger::StopById, [](Setup& s) { s.host.StopAllRoutines(); }, 0},
+        {"starts a routine", Trigger::StopById,
+         [](Setup& s) { s.host.StartRoutine(HoldUntilStopped(s.lateReleases)); }, 3, 1},
+        {"stops a sibling as the host is destroyed", Trigger::HostDestroyed,
+         [](Setup& s) { s.host.StopRoutine(s.ids[2]); }, 0},
+    };
+    for (const auto& c : cases) {
+        std::array<int, 3> releases{};
+        int lateReleases = 0;
+        {
+            TestEngine engine;
+            auto* host = engine.scene().CreateObject("H")->AddComponent<Host>();
+            std::array<RoutineId, 3> ids;
+            Setup setup{*host, ids, &lateReleases};
+            ids[0] = host->StartRoutine(HoldUntilStopped(&releases[0]));
+            ids[1] = host->StartRoutine(HoldUntilStopped(&releases[1], [&setup, &c] { c.cleanup(setup); }));
+            ids[2] = host->StartRoutine(HoldUntilStopped(&releases[2]));
+            if (c.trigger == Trigger::StopById) {
+                host->StopRoutine(ids[1]);
+            } else {
+                engine.scene().Destroy(&host->Owner());
+                engine.Frame();
+            }
+            EXPECT_TRUE(ids[1].IsFinished()) << c.name;
+            EXPECT_EQ(engine.scene().Routines().Count(), c.remaining) << c.name;
+            engine.Frame();
+        }
+        EXPECT_EQ(releases, (std::array<int, 3>{1, 1, 1})) << c.name;
+        EXPECT_EQ(lateReleases, c.lateStarts) << c.name;
+    }
 }
 
 } // namespace
