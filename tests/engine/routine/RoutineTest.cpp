@@ -1,9 +1,12 @@
 #include "engine/core/Scene.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenSystem.h"
 #include "support/TestEngine.h"
 
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -120,6 +123,72 @@ TEST(Routine, StopRoutineEndsOnlyThatRoutine) {
     engine->StepFrames(10, 0.02);
     EXPECT_EQ(first.size(), 1u);
     EXPECT_EQ(second.size(), 2u);
+}
+
+using Log = std::vector<std::string>;
+
+// A host whose routine holds a guard that clears the host's busy flag on the way out, as
+// controllers do; the log tells whether the host was still whole when the guard ran.
+class GuardedHost final : public Component {
+public:
+    explicit GuardedHost(Log* sink) : log(sink) {}
+    ~GuardedHost() override { log->push_back("host freed"); }
+
+    bool busy = false;
+    Log* log;
+
+protected:
+    void OnDestroy() override { log->push_back("OnDestroy"); }
+};
+
+struct BusyGuard {
+    GuardedHost* host;
+    ~BusyGuard() {
+        host->busy = false;
+        host->log->push_back("guard released");
+    }
+};
+
+Routine HoldBusy(GuardedHost* host, bool destroysHost) {
+    BusyGuard guard{host};
+    host->busy = true;
+    co_await WaitOneFrame();
+    if (destroysHost) {
+        host->GetScene().Destroy(&host->Owner());
+    }
+    co_await WaitForSeconds(1000);
+}
+
+TEST(Routine, CleanupRunsAfterOnDestroyWhileTheHostIsWhole) {
+    const struct {
+        const char* name;
+        std::function<void(TestEngine&, GuardedHost&)> run;
+    } cases[] = {
+        {"from a tween's completion",
+         [](TestEngine& engine, GuardedHost& host) {
+             host.StartRoutine(HoldBusy(&host, false));
+             Object* owner = &host.Owner();
+             Tween::Scale(owner, 2.0f, 0.1f).OnComplete(Callback<>::Closure(owner, [&engine, owner] {
+                 engine.scene().Destroy(owner);
+             }));
+             engine->StepFrames(10, 0.05);
+         }},
+        {"from its own routine",
+         [](TestEngine& engine, GuardedHost& host) {
+             host.StartRoutine(HoldBusy(&host, true));
+             engine->StepFrames(10, 0.05);
+         }},
+        {"at shutdown", [](TestEngine&, GuardedHost& host) { host.StartRoutine(HoldBusy(&host, false)); }},
+    };
+    for (const auto& c : cases) {
+        Log log;
+        {
+            TestEngine engine;
+            engine->AddSystem<TweenSystem>(engine->GetClock());
+            c.run(engine, *engine.scene().CreateObject("Host")->AddComponent<GuardedHost>(&log));
+        }
+        EXPECT_EQ(log, (Log{"OnDestroy", "guard released", "host freed"})) << c.name;
+    }
 }
 
 // Counts how often its frame is torn down and runs an action on the way out.
