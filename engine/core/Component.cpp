@@ -5,12 +5,6 @@
 
 namespace engine {
 
-Component::~Component() {
-    if (owner != nullptr) {
-        owner->GetScene().Routines().StopAll(Handle());
-    }
-}
-
 Scene& Component::GetScene() const {
     return owner->GetScene();
 }

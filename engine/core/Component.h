@@ -17,8 +17,6 @@ class Scene;
 // frame in which it was destroyed.
 class Component : public Entity {
 public:
-    ~Component() override;
-
     Object& Owner() const { return *owner; }
     Scene& GetScene() const;
     bool Enabled() const { return enabled; }
@@ -26,6 +24,8 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Starts a timed routine hosted by this component; its first step runs inside this call.
+    // It ends when it finishes or is stopped, and at the latest right after the component's
+    // OnDestroy.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(const RoutineId& id);
     void StopAllRoutines();

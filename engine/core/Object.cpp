@@ -90,8 +90,17 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
     if (keepWorldPosition) {
         SetWorldPosition(world);
     }
+    if (newParent->IsDestroyPending()) {
+        scene->MarkSubtreeForDestruction(*this);
+    }
+    if (IsDestroyPending()) {
+        // Queued on its own: out of a doomed parent it would otherwise never be destroyed, and
+        // into one it may arrive after the pass has walked there.
+        scene->QueueDestruction(*this);
+        return;
+    }
     const bool nowActive = activeSelf && newParent->activeInHierarchy;
-    if (IsDestroyPending() || wasActive == nowActive) {
+    if (wasActive == nowActive) {
         return;
     }
     if (nowActive) {

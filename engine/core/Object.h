@@ -29,6 +29,8 @@ public:
 
     // Hierarchy. Finding skips objects whose destruction is pending but not inactive ones.
     Object* Parent() const { return parent; }
+    // Moved into a doomed parent, the object is doomed with it; moved out of one, it is still
+    // destroyed at the end of the frame.
     void SetParent(Object* newParent, bool keepWorldPosition = true);
     const std::vector<std::unique_ptr<Object>>& Children() const { return children; }
     std::size_t ChildCount() const { return children.size(); }

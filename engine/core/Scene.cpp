@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -10,6 +11,10 @@ namespace {
 // a loop and waits for the next frame.
 constexpr int maxStartRounds = 64;
 
+// At teardown an OnDestroy may make new objects, which are destroyed in the next round; a chain
+// longer than this is a loop, and what is left is freed without its callbacks.
+constexpr int maxTeardownRounds = 16;
+
 } // namespace
 
 Scene::Scene(const Clock& frameClock) : clock(frameClock), root(new Object(*this, "[Root]")) {
@@ -17,11 +22,28 @@ Scene::Scene(const Clock& frameClock) : clock(frameClock), root(new Object(*this
 }
 
 Scene::~Scene() {
-    for (const auto& child : root->children) {
-        child->SetPersistent(false);
+    int round = 0;
+    for (; round < maxTeardownRounds && !IsEmpty(); ++round) {
+        // Destroy only marks, so plain loops are safe here.
+        for (const auto& child : root->children) {
+            Destroy(child.get());
+        }
+        for (const auto& component : root->components) {
+            Destroy(component.get());
+        }
+        RunDestructions();
     }
-    Clear();
-    RunDestructions();
+    if (!IsEmpty()) {
+        spdlog::error("Scene teardown gave up after {} rounds: each OnDestroy made new objects; {} are freed "
+                      "without their callbacks",
+                      round, ObjectCount());
+    }
+    // Last, while any host that is left is still whole.
+    routines.Clear();
+}
+
+bool Scene::IsEmpty() const {
+    return root->children.empty() && root->components.empty();
 }
 
 Object* Scene::CreateObject(std::string name, Object* parent) {
@@ -41,7 +63,11 @@ void Scene::Destroy(Object* object) {
         return;
     }
     MarkSubtreeForDestruction(*object);
-    destroyQueue.push_back(object->Handle());
+    QueueDestruction(*object);
+}
+
+void Scene::QueueDestruction(Object& object) {
+    destroyQueue.push_back(object.Handle());
 }
 
 void Scene::Destroy(Component* component) {
@@ -119,37 +145,82 @@ void Scene::QueueStart(Component& component) {
 }
 
 void Scene::ActivateSubtree(Object& object) {
-    std::vector<Object*> changed;
-    SetActiveFlags(object, true, changed);
+    SetActiveFlags(object, true);
     if (batchDepth == 0) {
         RunActivationCallbacks(object);
     }
 }
 
+template <class F> void Scene::ForEachChild(Object& parent, F&& visit) {
+    std::vector<HandleId> handles;
+    AppendNewChildren(parent, handles);
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        // The handle names an object, so the cast is exact.
+        auto* child = static_cast<Object*>(Entity::LookupIncludingPending(handles[i]));
+        if (child != nullptr && child->parent == &parent) {
+            visit(*child);
+        }
+        if (i + 1 == handles.size()) {
+            AppendNewChildren(parent, handles);
+        }
+    }
+}
+
+void Scene::AppendNewChildren(const Object& parent, std::vector<HandleId>& handles) {
+    for (const auto& child : parent.children) {
+        if (std::find(handles.begin(), handles.end(), child->Handle()) == handles.end()) {
+            handles.push_back(child->Handle());
+        }
+    }
+}
+
 void Scene::RunActivationCallbacks(Object& object) {
-    // Index loops: callbacks may add components and children, which are handled as they come.
+    // Index loops: callbacks may add components, which are handled as they come.
     for (std::size_t i = 0; i < object.components.size() && object.activeInHierarchy; ++i) {
         Component& component = *object.components[i];
         if (!component.IsDestroyPending()) {
             ActivateComponent(component);
         }
     }
-    for (std::size_t i = 0; i < object.children.size() && object.activeInHierarchy; ++i) {
-        Object& child = *object.children[i];
-        if (child.activeInHierarchy && !child.IsDestroyPending()) {
+    ForEachChild(object, [&](Object& child) {
+        if (object.activeInHierarchy && child.activeInHierarchy && !child.IsDestroyPending()) {
             RunActivationCallbacks(child);
         }
-    }
+    });
 }
 
 void Scene::DeactivateSubtree(Object& object) {
-    std::vector<Object*> changed;
-    SetActiveFlags(object, false, changed);
-    for (Object* o : changed) {
-        for (std::size_t i = 0; i < o->components.size(); ++i) {
-            DeactivateComponent(*o->components[i]);
-        }
+    SetActiveFlags(object, false);
+    RunDeactivationCallbacks(object);
+}
+
+void Scene::RunDeactivationCallbacks(Object& object) {
+    // Stops where a callback has activated the object again; that activation has run its own.
+    for (std::size_t i = 0; i < object.components.size() && !object.activeInHierarchy; ++i) {
+        DeactivateComponent(*object.components[i]);
     }
+    ForEachChild(object, [&](Object& child) {
+        if (!object.activeInHierarchy && !child.activeInHierarchy) {
+            RunDeactivationCallbacks(child);
+        }
+    });
+}
+
+void Scene::RunDestructionCallbacks(Object& object) {
+    for (std::size_t i = 0; i < object.components.size(); ++i) {
+        FinishComponent(*object.components[i]);
+    }
+    ForEachChild(object, [&](Object& child) { RunDestructionCallbacks(child); });
+}
+
+void Scene::FinishComponent(Component& component) {
+    DeactivateComponent(component);
+    if (component.awoken) {
+        component.awoken = false;
+        component.OnDestroy();
+    }
+    // After OnDestroy and before the memory goes, so a routine's clean-up finds its host whole.
+    routines.StopAll(component.Handle());
 }
 
 void Scene::MarkSubtreeForDestruction(Object& object) {
@@ -230,7 +301,8 @@ RoutineId Scene::StartRoutine(HandleId host, Routine routine) {
 }
 
 void Scene::RunDestructions() {
-    // OnDestroy may destroy more; those are handled in the same pass.
+    // OnDestroy may destroy more; those are handled in the same pass. Nothing is freed before
+    // the pass ends, so every callback of the pass sees whole objects.
     for (std::size_t i = 0; i < destroyQueue.size(); ++i) {
         Entity* entity = Entity::LookupIncludingPending(destroyQueue[i]);
         if (auto* object = dynamic_cast<Object*>(entity)) {
@@ -240,51 +312,48 @@ void Scene::RunDestructions() {
         }
     }
     destroyQueue.clear();
+    // Components first, while their owners live; objects in the order they left the tree, so
+    // an object's former parent outlives it.
+    for (auto& component : freedComponents) {
+        component.reset();
+    }
+    freedComponents.clear();
+    for (auto& object : freedObjects) {
+        object.reset();
+    }
+    freedObjects.clear();
 }
 
 void Scene::DestroyNow(Component& component) {
-    DeactivateComponent(component);
-    if (component.awoken) {
-        component.OnDestroy();
+    FinishComponent(component);
+    // On a doomed owner it goes with the owner.
+    if (component.owner->IsDestroyPending()) {
+        return;
     }
     auto& list = component.owner->components;
     const auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) {
-        std::unique_ptr<Component> doomed = std::move(*it);
+        freedComponents.push_back(std::move(*it));
         list.erase(it);
     }
 }
 
 void Scene::DestroyNow(Object& object) {
-    std::vector<Object*> changed;
     if (object.activeInHierarchy) {
-        SetActiveFlags(object, false, changed);
+        SetActiveFlags(object, false);
+        RunDeactivationCallbacks(object);
     }
-    for (Object* o : changed) {
-        for (const auto& component : o->components) {
-            DeactivateComponent(*component);
-        }
-    }
-    std::vector<Object*> subtree{&object};
-    for (std::size_t i = 0; i < subtree.size(); ++i) {
-        for (const auto& child : subtree[i]->children) {
-            subtree.push_back(child.get());
-        }
-    }
-    for (Object* o : subtree) {
-        for (const auto& component : o->components) {
-            if (component->awoken) {
-                component->awoken = false;
-                component->OnDestroy();
-            }
-        }
+    RunDestructionCallbacks(object);
+    // Below a doomed parent it goes with the parent.
+    if (object.parent->IsDestroyPending()) {
+        return;
     }
     auto& siblings = object.parent->children;
     const auto it =
         std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
     if (it != siblings.end()) {
-        std::unique_ptr<Object> doomed = std::move(*it);
+        freedObjects.push_back(std::move(*it));
         siblings.erase(it);
     }
 }
@@ -303,15 +372,14 @@ std::size_t Scene::ObjectCount() const {
     return count;
 }
 
-void Scene::SetActiveFlags(Object& object, bool active, std::vector<Object*>& changed) {
+void Scene::SetActiveFlags(Object& object, bool active) {
     if (object.activeInHierarchy == active) {
         return;
     }
-    changed.push_back(&object);
     object.activeInHierarchy = active;
     for (const auto& child : object.children) {
         if (child->activeSelf) {
-            SetActiveFlags(*child, active, changed);
+            SetActiveFlags(*child, active);
         }
     }
 }

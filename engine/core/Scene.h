@@ -19,6 +19,8 @@ public:
     explicit Scene(const Clock& clock);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
+    // Destroys every object and root component with their callbacks, again and again while
+    // those callbacks make more (within a bound), and stops the routines last.
     ~Scene();
 
     // The invisible, always active root; objects made without a parent hang below it.
@@ -69,19 +71,34 @@ private:
     void ActivateSubtree(Object& object);
     void DeactivateSubtree(Object& object);
     void RunActivationCallbacks(Object& object);
-    static void SetActiveFlags(Object& object, bool active, std::vector<Object*>& changed);
+    void RunDeactivationCallbacks(Object& object);
+    void RunDestructionCallbacks(Object& object);
+    static void SetActiveFlags(Object& object, bool active);
+    // The one walk over children for callbacks that may move, add or remove them: it visits a
+    // snapshot of handles, each only while it is still a child of `parent`, then the children
+    // that arrived during the walk.
+    template <class F> static void ForEachChild(Object& parent, F&& visit);
+    static void AppendNewChildren(const Object& parent, std::vector<HandleId>& handles);
     void QueueStart(Component& component);
     void MarkSubtreeForDestruction(Object& object);
+    void QueueDestruction(Object& object);
     void DestroyNow(Object& object);
     void DestroyNow(Component& component);
+    // Runs a component's disabling and destruction callbacks and stops its routines.
+    void FinishComponent(Component& component);
     template <class F> void ForEachLiveComponent(F&& call);
+    bool IsEmpty() const;
 
     const Clock& clock;
-    std::unique_ptr<Object> root;
     RoutineRunner routines;
     std::vector<Ref<Component>> startQueue;
     std::vector<HandleId> destroyQueue;
+    // What the destruction pass has taken out of the tree; freed when the pass ends.
+    std::vector<std::unique_ptr<Component>> freedComponents;
+    std::vector<std::unique_ptr<Object>> freedObjects;
     int batchDepth = 0;
+    // Declared last so that the objects go first and everything they may reach outlives them.
+    std::unique_ptr<Object> root;
 };
 
 } // namespace engine

@@ -13,9 +13,7 @@ constexpr double timeTolerance = 1e-9;
 } // namespace
 
 RoutineRunner::~RoutineRunner() {
-    for (Entry& entry : entries) {
-        entry.handle.destroy();
-    }
+    Clear();
 }
 
 RoutineId RoutineRunner::Start(HandleId host, Routine routine, double now, std::uint64_t frame) {
@@ -39,9 +37,7 @@ void RoutineRunner::Stop(const RoutineId& id) {
             entry.stopped = true;
         }
     }
-    if (resumeDepth == 0) {
-        Sweep();
-    }
+    Sweep();
 }
 
 void RoutineRunner::StopAll(HandleId host) {
@@ -50,9 +46,17 @@ void RoutineRunner::StopAll(HandleId host) {
             entry.stopped = true;
         }
     }
-    if (resumeDepth == 0) {
+    Sweep();
+}
+
+void RoutineRunner::Clear() {
+    // A clean-up may start another routine; it is stopped in the next round.
+    do {
+        for (Entry& entry : entries) {
+            entry.stopped = true;
+        }
         Sweep();
-    }
+    } while (!entries.empty() && !sweeping && resumeDepth == 0);
 }
 
 bool RoutineRunner::IsDue(const Entry& entry, double now, std::uint64_t frame) {
@@ -89,9 +93,7 @@ void RoutineRunner::Step(Entry& entry, double now, std::uint64_t frame) {
     }
     it->waitStart = now;
     it->waitFrame = frame;
-    if (resumeDepth == 0) {
-        Sweep();
-    }
+    Sweep();
 }
 
 void RoutineRunner::ResumeDue(double now, std::uint64_t frame) {
@@ -113,14 +115,29 @@ void RoutineRunner::ResumeDue(double now, std::uint64_t frame) {
     Sweep();
 }
 
+// The one place frames are destroyed. Destroying a frame runs its locals' destructors, which
+// may stop routines (that only marks them) or start one (that only appends), so the dead
+// entries leave the list before any of them is destroyed, and the loop takes up whatever
+// those clean-ups stopped.
 void RoutineRunner::Sweep() {
-    const auto dead =
-        std::stable_partition(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; });
-    for (auto it = dead; it != entries.end(); ++it) {
-        *it->handle.promise().finished = true;
-        it->handle.destroy();
+    if (resumeDepth > 0 || sweeping) {
+        return;
     }
-    entries.erase(dead, entries.end());
+    sweeping = true;
+    for (;;) {
+        const auto dead =
+            std::stable_partition(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; });
+        if (dead == entries.end()) {
+            break;
+        }
+        std::vector<Entry> doomed(dead, entries.end());
+        entries.erase(dead, entries.end());
+        for (Entry& entry : doomed) {
+            *entry.handle.promise().finished = true;
+            entry.handle.destroy();
+        }
+    }
+    sweeping = false;
 }
 
 std::size_t RoutineRunner::Count() const {

@@ -31,6 +31,8 @@ public:
     RoutineId Start(HandleId host, Routine routine, double now, std::uint64_t frame);
     void Stop(const RoutineId& id);
     void StopAll(HandleId host);
+    // Stops every routine, host or none; the scene calls it last when it is torn down.
+    void Clear();
     // Resumes every routine whose wait is over. Routines that began waiting in this frame wait
     // at least until the next one.
     void ResumeDue(double now, std::uint64_t frame);
@@ -53,6 +55,7 @@ private:
     std::vector<Entry> entries;
     std::uint64_t nextId = 1;
     int resumeDepth = 0;
+    bool sweeping = false;
 };
 
 } // namespace engine

@@ -1,7 +1,13 @@
 #include "engine/core/Scene.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace engine;
 using engine::testing::TestEngine;
@@ -18,6 +24,8 @@ public:
     std::string label;
     std::function<void(Recorder&)> onAwake;
     std::function<void(Recorder&)> onUpdate;
+    // Called after every callback is noted, with the callback's name.
+    std::function<void(Recorder&, std::string_view)> onCallback;
 
 protected:
     void Awake() override {
@@ -42,10 +50,17 @@ private:
         if (log != nullptr) {
             log->push_back(label + ":" + what);
         }
+        if (onCallback) {
+            onCallback(*this, what);
+        }
     }
 };
 
 using Log = std::vector<std::string>;
+
+long Count(const Log& log, const std::string& entry) {
+    return std::count(log.begin(), log.end(), entry);
+}
 
 TEST(Lifecycle, CallbacksRunInOrderAcrossFrames) {
     Log log; // before the engine: its shutdown still reports to the log
@@ -194,6 +209,211 @@ TEST(Lifecycle, PersistentObjectsSurviveClear) {
     engine.Frame();
     EXPECT_EQ(engine.scene().FindObject("[GameManager]"), keep);
     EXPECT_EQ(engine.scene().FindObject("Screen"), nullptr);
+}
+
+// A screen manager moves every screen it shows to the end; a child that moves itself while the
+// walk is at it must not make the walk skip the sibling behind it.
+TEST(Lifecycle, ChildMovingItselfDuringACallbackDoesNotHideItsNextSibling) {
+    const struct {
+        const char* name;
+        std::function<void(Object&)> move;
+    } moves[] = {
+        {"to the end", [](Object& o) { o.SetAsLastSibling(); }},
+        {"to a later index", [](Object& o) { o.SetSiblingIndex(2); }},
+        {"to a new parent", [](Object& o) { o.SetParent(o.GetScene().FindObject("Elsewhere")); }},
+    };
+    const char* const tags[] = {"a", "b", "c", "d"};
+    for (const std::string phase : {"Awake", "OnEnable", "OnDisable"}) {
+        for (const auto& m : moves) {
+            Log log; // before the engine: its shutdown still reports to the log
+            bool moved = false;
+            TestEngine engine;
+            engine.scene().CreateObject("Elsewhere");
+            Object* screens = engine.scene().CreateObject("Screens");
+            screens->SetActive(false);
+            for (const char* tag : tags) {
+                engine.scene().CreateObject(tag, screens)->AddComponent<Recorder>(&log, tag);
+            }
+            screens->Child(0)->GetComponent<Recorder>()->onCallback = [&](Recorder& self,
+                                                                          std::string_view what) {
+                if (what == phase && !std::exchange(moved, true)) {
+                    m.move(self.Owner());
+                }
+            };
+            screens->SetActive(true);
+            screens->SetActive(false);
+            for (const char* tag : tags) {
+                EXPECT_EQ(Count(log, std::string(tag) + ":" + phase), 1)
+                    << m.name << " in " << phase << ": " << tag;
+            }
+        }
+    }
+}
+
+TEST(Lifecycle, ComponentsAddedWhileAnObjectIsDestroyedLeaveThePassIntact) {
+    for (const std::string phase : {"OnDisable", "OnDestroy"}) {
+        Log log; // before the engine: its shutdown still reports to the log
+        TestEngine engine;
+        Object* object = engine.scene().CreateObject("A");
+        object->AddComponent<Recorder>(&log, "first")->onCallback = [&](Recorder& self,
+                                                                        std::string_view what) {
+            if (what == phase) {
+                for (int i = 0; i < 8; ++i) { // enough to move the component list
+                    self.Owner().AddComponent<Recorder>();
+                }
+            }
+        };
+        object->AddComponent<Recorder>(&log, "second");
+        engine.scene().Destroy(object);
+        engine.Frame();
+        for (const std::string tag : {"first", "second"}) {
+            EXPECT_EQ(Count(log, tag + ":OnDisable"), 1) << phase << ": " << tag;
+            EXPECT_EQ(Count(log, tag + ":OnDestroy"), 1) << phase << ": " << tag;
+        }
+        EXPECT_EQ(engine.scene().ObjectCount(), 0u) << phase;
+    }
+}
+
+Routine NoteWhenStopped(Log* log) {
+    struct Note {
+        Log* log;
+        ~Note() { log->push_back("late:routine ended"); }
+    } note{log};
+    co_await WaitForSeconds(1000);
+}
+
+Recorder& AddLate(Object& object, Log& log) {
+    auto* late = object.AddComponent<Recorder>(&log, "late");
+    late->StartRoutine(NoteWhenStopped(&log));
+    return *late;
+}
+
+// Shutdown reaches everything: components on the root and whatever an OnDestroy makes while
+// the scene is torn down, each with its callbacks and its routines stopped after OnDestroy.
+TEST(Lifecycle, ShutdownDestroysTheRootsComponentsAndWhatOnDestroyMakes) {
+    const struct {
+        const char* name;
+        std::function<void(Scene&, Log&)> arrange;
+    } cases[] = {
+        {"a component on the root", [](Scene& scene, Log& log) { AddLate(scene.Root(), log); }},
+        {"an object made by an OnDestroy",
+         [](Scene& scene, Log& log) {
+             scene.CreateObject("Maker")->AddComponent<Recorder>()->onCallback =
+                 [&log](Recorder& self, std::string_view what) {
+                     if (what == "OnDestroy") {
+                         AddLate(*self.GetScene().CreateObject("Late"), log);
+                     }
+                 };
+         }},
+        {"a root component added by an OnDestroy",
+         [](Scene& scene, Log& log) {
+             scene.CreateObject("Maker")->AddComponent<Recorder>()->onCallback =
+                 [&log](Recorder& self, std::string_view what) {
+                     if (what == "OnDestroy") {
+                         AddLate(self.GetScene().Root(), log);
+                     }
+                 };
+         }},
+    };
+    for (const auto& c : cases) {
+        Log log;
+        {
+            TestEngine engine;
+            c.arrange(engine.scene(), log);
+        }
+        EXPECT_EQ(log, (Log{"late:Awake", "late:OnEnable", "late:OnDisable", "late:OnDestroy",
+                            "late:routine ended"}))
+            << c.name;
+    }
+}
+
+class Respawner final : public Component {
+public:
+    explicit Respawner(int* counter) : made(counter) {}
+
+protected:
+    void OnDestroy() override {
+        ++*made;
+        GetScene().CreateObject("Again")->AddComponent<Respawner>(made);
+    }
+
+private:
+    int* made;
+};
+
+TEST(Lifecycle, ShutdownGivesUpOnAnEndlessChainOfObjectsMadeByOnDestroy) {
+    engine::testing::LogCapture capture; // before the engine: the report comes at its shutdown
+    int made = 0;
+    {
+        TestEngine engine;
+        engine.scene().CreateObject("First")->AddComponent<Respawner>(&made);
+    }
+    EXPECT_GT(made, 1) << "what an OnDestroy makes at shutdown is destroyed in turn";
+    EXPECT_LT(made, 1000);
+    EXPECT_NE(capture.Text().find("teardown"), std::string::npos) << capture.Text();
+}
+
+// An object that leaves a doomed parent is still destroyed; one that joins it is doomed too.
+// Either way it gets its callbacks once and nothing is left behind.
+TEST(Lifecycle, ReparentingAcrossAPendingDestructionLeavesNothingBehind) {
+    struct Tree {
+        Object* doomed;
+        Object* child;
+        Object* later;
+        Object* keeper;
+        Object* outsider;
+    };
+    enum class When { AfterRequest, InDoomedOnDestroy, InLaterChildOnDestroy };
+    const struct {
+        const char* name;
+        When when;
+        Object* Tree::*moved;
+        Object* Tree::*to;
+        std::size_t survivors;
+    } cases[] = {
+        {"a child moved out after the request", When::AfterRequest, &Tree::child, &Tree::keeper, 2},
+        {"a child moved out by its parent's OnDestroy", When::InDoomedOnDestroy, &Tree::child, &Tree::keeper,
+         2},
+        {"an object moved into the doomed parent", When::AfterRequest, &Tree::outsider, &Tree::doomed, 1},
+        {"an object moved in by the doomed parent's OnDestroy", When::InDoomedOnDestroy, &Tree::outsider,
+         &Tree::doomed, 1},
+        {"an object moved into a doomed child already passed", When::InLaterChildOnDestroy, &Tree::outsider,
+         &Tree::child, 1},
+    };
+    for (const auto& c : cases) {
+        Log log; // before the engine: its shutdown still reports to the log
+        TestEngine engine;
+        Scene& scene = engine.scene();
+        Tree tree{};
+        tree.doomed = scene.CreateObject("Doomed");
+        tree.child = scene.CreateObject("Child", tree.doomed);
+        tree.later = scene.CreateObject("Later", tree.doomed);
+        tree.keeper = scene.CreateObject("Keeper");
+        tree.outsider = scene.CreateObject("Outsider");
+        for (Object* o : {tree.doomed, tree.child, tree.later, tree.keeper, tree.outsider}) {
+            o->AddComponent<Recorder>(&log, o->Name());
+        }
+        const auto move = [&] { (tree.*c.moved)->SetParent(tree.*c.to); };
+        Object* mover = c.when == When::InLaterChildOnDestroy ? tree.later : tree.doomed;
+        mover->GetComponent<Recorder>()->onCallback = [&](Recorder&, std::string_view what) {
+            if (c.when != When::AfterRequest && what == "OnDestroy") {
+                move();
+            }
+        };
+        const std::string tag = (tree.*c.moved)->Name();
+        const Ref<Object> movedRef(tree.*c.moved);
+        scene.Destroy(tree.doomed);
+        if (c.when == When::AfterRequest) {
+            move();
+            EXPECT_FALSE(movedRef) << c.name << ": reads as absent at once";
+            EXPECT_EQ(scene.FindObject(tag), nullptr) << c.name;
+        }
+        engine.Frame();
+        EXPECT_EQ(Count(log, tag + ":OnDisable"), 1) << c.name;
+        EXPECT_EQ(Count(log, tag + ":OnDestroy"), 1) << c.name;
+        EXPECT_EQ(scene.ObjectCount(), c.survivors) << c.name;
+        EXPECT_EQ(tree.keeper->ChildCount(), 0u) << c.name;
+    }
 }
 
 } // namespace

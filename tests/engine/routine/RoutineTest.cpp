@@ -1,7 +1,13 @@
 #include "engine/core/Scene.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenSystem.h"
 #include "support/TestEngine.h"
 
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using engine::testing::TestEngine;
@@ -117,6 +123,139 @@ TEST(Routine, StopRoutineEndsOnlyThatRoutine) {
     engine->StepFrames(10, 0.02);
     EXPECT_EQ(first.size(), 1u);
     EXPECT_EQ(second.size(), 2u);
+}
+
+using Log = std::vector<std::string>;
+
+// A host whose routine holds a guard that clears the host's busy flag on the way out, as
+// controllers do; the log tells whether the host was still whole when the guard ran.
+class GuardedHost final : public Component {
+public:
+    explicit GuardedHost(Log* sink) : log(sink) {}
+    ~GuardedHost() override { log->push_back("host freed"); }
+
+    bool busy = false;
+    Log* log;
+
+protected:
+    void OnDestroy() override { log->push_back("OnDestroy"); }
+};
+
+struct BusyGuard {
+    GuardedHost* host;
+    ~BusyGuard() {
+        host->busy = false;
+        host->log->push_back("guard released");
+    }
+};
+
+Routine HoldBusy(GuardedHost* host, bool destroysHost) {
+    BusyGuard guard{host};
+    host->busy = true;
+    co_await WaitOneFrame();
+    if (destroysHost) {
+        host->GetScene().Destroy(&host->Owner());
+    }
+    co_await WaitForSeconds(1000);
+}
+
+TEST(Routine, CleanupRunsAfterOnDestroyWhileTheHostIsWhole) {
+    const struct {
+        const char* name;
+        std::function<void(TestEngine&, GuardedHost&)> run;
+    } cases[] = {
+        {"from a tween's completion",
+         [](TestEngine& engine, GuardedHost& host) {
+             host.StartRoutine(HoldBusy(&host, false));
+             Object* owner = &host.Owner();
+             Tween::Scale(owner, 2.0f, 0.1f).OnComplete(Callback<>::Closure(owner, [&engine, owner] {
+                 engine.scene().Destroy(owner);
+             }));
+             engine->StepFrames(10, 0.05);
+         }},
+        {"from its own routine",
+         [](TestEngine& engine, GuardedHost& host) {
+             host.StartRoutine(HoldBusy(&host, true));
+             engine->StepFrames(10, 0.05);
+         }},
+        {"at shutdown", [](TestEngine&, GuardedHost& host) { host.StartRoutine(HoldBusy(&host, false)); }},
+    };
+    for (const auto& c : cases) {
+        Log log;
+        {
+            TestEngine engine;
+            engine->AddSystem<TweenSystem>(engine->GetClock());
+            c.run(engine, *engine.scene().CreateObject("Host")->AddComponent<GuardedHost>(&log));
+        }
+        EXPECT_EQ(log, (Log{"OnDestroy", "guard released", "host freed"})) << c.name;
+    }
+}
+
+// Counts how often its frame is torn down and runs an action on the way out.
+struct OnRelease {
+    int* releases;
+    std::function<void()> action;
+    ~OnRelease() {
+        ++*releases;
+        if (action) {
+            action();
+        }
+    }
+};
+
+Routine HoldUntilStopped(int* releases, std::function<void()> onRelease = {}) {
+    OnRelease guard{releases, std::move(onRelease)};
+    co_await WaitForSeconds(1000);
+}
+
+// A routine's clean-up may stop or start routines while the runner is tearing frames down;
+// every frame must still be torn down exactly once.
+TEST(Routine, StoppingOrStartingFromACleanupFreesEachFrameOnce) {
+    enum class Trigger { StopById, HostDestroyed };
+    struct Setup {
+        Host& host;
+        std::array<RoutineId, 3>& ids;
+        int* lateReleases;
+    };
+    const struct {
+        const char* name;
+        Trigger trigger;
+        std::function<void(Setup&)> cleanup; // run by the middle routine's frame as it goes
+        std::size_t remaining;
+        int lateStarts = 0;
+    } cases[] = {
+        {"stops a later routine", Trigger::StopById, [](Setup& s) { s.host.StopRoutine(s.ids[2]); }, 1},
+        {"stops an earlier routine", Trigger::StopById, [](Setup& s) { s.host.StopRoutine(s.ids[0]); }, 1},
+        {"stops every routine of the host", Trigger::StopById, [](Setup& s) { s.host.StopAllRoutines(); }, 0},
+        {"starts a routine", Trigger::StopById,
+         [](Setup& s) { s.host.StartRoutine(HoldUntilStopped(s.lateReleases)); }, 3, 1},
+        {"stops a sibling as the host is destroyed", Trigger::HostDestroyed,
+         [](Setup& s) { s.host.StopRoutine(s.ids[2]); }, 0},
+    };
+    for (const auto& c : cases) {
+        std::array<int, 3> releases{};
+        int lateReleases = 0;
+        {
+            TestEngine engine;
+            auto* host = engine.scene().CreateObject("H")->AddComponent<Host>();
+            std::array<RoutineId, 3> ids;
+            Setup setup{*host, ids, &lateReleases};
+            ids[0] = host->StartRoutine(HoldUntilStopped(&releases[0]));
+            ids[1] = host->StartRoutine(HoldUntilStopped(&releases[1], [&setup, &c] { c.cleanup(setup); }));
+            ids[2] = host->StartRoutine(HoldUntilStopped(&releases[2]));
+            if (c.trigger == Trigger::StopById) {
+                host->StopRoutine(ids[1]);
+            } else {
+                engine.scene().Destroy(&host->Owner());
+                engine.Frame();
+            }
+            EXPECT_TRUE(ids[1].IsFinished()) << c.name;
+            EXPECT_EQ(engine.scene().Routines().Count(), c.remaining) << c.name;
+            engine.Frame();
+        }
+        EXPECT_EQ(releases, (std::array<int, 3>{1, 1, 1})) << c.name;
+        EXPECT_EQ(lateReleases, c.lateStarts) << c.name;
+    }
 }
 
 } // namespace
