@@ -1,16 +1,10 @@
 #include "engine/routine/RoutineRunner.h"
 
+#include "engine/time/Clock.h"
+
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-
-// Frame times are sums of steps, so a wait that should end exactly on a frame can miss it by
-// rounding (0.1 + 0.2 > 0.3); this tolerance keeps "at least S later" exact at boundaries.
-constexpr double timeTolerance = 1e-9;
-
-} // namespace
 
 RoutineRunner::~RoutineRunner() {
     Clear();
