@@ -1,13 +1,30 @@
 #include "lobby/RegisterLobbyComponents.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "lobby/MoreGameUICtrl.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
+#include "lobby/QuitUICtrl.h"
+#include "lobby/VideoBottomUICtrl.h"
 #include "lobby/VideoPokerDating.h"
+#include "lobby/VideoTopBarCtr.h"
 #include "lobby/WelcomeUICtrl.h"
+#include "lobby/catalogue/LevelMapUICtrl.h"
+#include "lobby/catalogue/PageNavCtrl.h"
 
 void RegisterLobbyComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
     registry.Register<WelcomeUICtrl>("WelcomeUICtrl");
     registry.Register<VideoPokerDating>("VideoPokerDating");
     registry.Register<PlayerLeveUpUICtrl>("PlayerLeveUpUICtrl");
+    registry.Register<VideoTopBarCtr>("VideoTopBarCtr");
+    registry.Register<VideoBottomUICtrl>("VideoBottomUICtrl");
+    registry.Register<QuitUICtrl>("QuitUICtrl");
+    registry.Register<MoreGameUICtrl>("MoreGameUICtrl");
+    registry.Register<LevelMapUICtrl>("LevelMapUICtrl");
+    registry.Register<PageNavCtrl>("PageNavCtrl");
+}
+
+void StartLobbyRun() {
+    VideoPokerDating::isShowLoadUI = true;
+    QuitUICtrl::QuitUICtrl_Opened = false;
 }

@@ -61,6 +61,14 @@ AppSettings AppSettings::Parse(std::string_view text) {
     settings.googleTermsUrl = ReadLink(google, "termsUrl");
     settings.googlePrivacyUrl = ReadLink(google, "privacyUrl");
     settings.supportEmail = Json::GetString(root, "supportEmail");
+    for (const Json::Value& link : Json::GetArray(root, "moreGames")) {
+        settings.moreGamesUrls.push_back(Json::AsString(link));
+        if (!settings.moreGamesUrls.back().empty() &&
+            !engine::OsServices::IsOpenableLink(settings.moreGamesUrls.back())) {
+            spdlog::warn("Settings: more-games link \"{}\" is not an https: link; it will not open",
+                         settings.moreGamesUrls.back());
+        }
+    }
     return settings;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 struct TextAsset;
@@ -26,6 +27,8 @@ public:
     std::string googleTermsUrl;
     std::string googlePrivacyUrl;
     std::string supportEmail;
+    // Store pages of the more-games list, in icon order.
+    std::vector<std::string> moreGamesUrls;
 
     // Reads the settings text. Missing members keep their defaults; members of the wrong kind
     // and unknown channel names do too, with a warning.

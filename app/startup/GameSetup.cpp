@@ -49,6 +49,7 @@ void ConnectSeams() {
 void SetUpGame() {
     RegisterAppComponents();
     RegisterLobbyComponents();
+    StartLobbyRun();
     RegisterMonetisationComponents();
     ConnectSeams();
 }
