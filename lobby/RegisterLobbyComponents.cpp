@@ -1,5 +1,6 @@
 #include "lobby/RegisterLobbyComponents.h"
 
+#include "app/data/PlayerGlobalData.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "lobby/MoreGameUICtrl.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
@@ -27,4 +28,5 @@ void RegisterLobbyComponents() {
 void StartLobbyRun() {
     VideoPokerDating::isShowLoadUI = true;
     QuitUICtrl::QuitUICtrl_Opened = false;
+    PlayerGlobalData::headPicSprite.reset();
 }
