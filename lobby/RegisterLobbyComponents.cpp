@@ -9,8 +9,11 @@
 #include "lobby/VideoPokerDating.h"
 #include "lobby/VideoTopBarCtr.h"
 #include "lobby/WelcomeUICtrl.h"
+#include "lobby/catalogue/DaTingPlayerLevelCtrl.h"
 #include "lobby/catalogue/LevelMapUICtrl.h"
 #include "lobby/catalogue/PageNavCtrl.h"
+#include "lobby/catalogue/VideoPokerTypeSelect.h"
+#include "lobby/catalogue/VideoPukerDatingUICtrl.h"
 
 void RegisterLobbyComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
@@ -23,10 +26,14 @@ void RegisterLobbyComponents() {
     registry.Register<MoreGameUICtrl>("MoreGameUICtrl");
     registry.Register<LevelMapUICtrl>("LevelMapUICtrl");
     registry.Register<PageNavCtrl>("PageNavCtrl");
+    registry.Register<VideoPokerTypeSelect>("VideoPokerTypeSelect");
+    registry.Register<DaTingPlayerLevelCtrl>("DaTingPlayerLevelCtrl");
+    registry.Register<VideoPukerDatingUICtrl>("VideoPukerDatingUICtrl");
 }
 
 void StartLobbyRun() {
     VideoPokerDating::isShowLoadUI = true;
     QuitUICtrl::QuitUICtrl_Opened = false;
     PlayerGlobalData::headPicSprite.reset();
+    DaTingPlayerLevelCtrl::_lastPage = -1;
 }

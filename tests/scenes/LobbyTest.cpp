@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using namespace lobbytest;
 using engine::testing::LogCapture;
 
@@ -327,6 +330,24 @@ TEST(Lobby, ACreditCountsUpAndRaisesOnePlusText) {
     for (const auto& child : topBar->Children()) {
         EXPECT_TRUE(child->Name() != "AddText" || child->IsDestroyPending()) << "the text goes after 2 s";
     }
+}
+
+// Balances past 32 bits of cents, and a name with markup in it, show as they are.
+TEST(Lobby, TheBarShowsTheWholeBalanceAndThePlainName) {
+    LobbySession game;
+    PlayerGlobalData::PlayerDollarCount(std::int64_t{512'345'678'901'234'567});
+    PlayerGlobalData::PlayerName("<color=red>Al");
+    game.EnterFromTheTermsGate();
+    ExpectPasses(game.player().ExpectText(Lobby("TopBar/Coin/Count"), "512,345,678,901,234,567"));
+    ExpectPasses(game.player().ExpectText(Lobby("TopBar/Dollar/Count"), "5,123,456,789,012,345.67"));
+    ExpectPasses(game.player().ExpectText(Lobby("TopBar/UserName"), "<color=red>Al"));
+    EXPECT_FALSE(game.player().Find(Lobby("TopBar/UserName"))->GetComponent<engine::Text>()->supportRichText);
+
+    VideoTopBarCtr::instance->LerpAddCoin(std::numeric_limits<std::int64_t>::max(), 0.5f);
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), std::numeric_limits<std::int64_t>::max())
+        << "the credit saturates";
+    game.player().Wait(0.7);
+    ExpectPasses(game.player().ExpectText(Lobby("TopBar/Coin/Count"), "9,223,372,036,854,775,807"));
 }
 
 TEST(Lobby, TheBarDropsItsAnimationsWithThePage) {
