@@ -172,6 +172,8 @@ LevelPage PagedLevelList::FectchPageObj(int type) {
     if (const engine::Object* temp = GetObjByType(type); temp != nullptr && temp->Rect() != nullptr) {
         copy->EnsureRect() = *temp->Rect();
     }
+    // Each page object has a name of its own, so a path reaches exactly one.
+    copy->SetName(copy->Name() + "-" + std::to_string(++pagesMade));
     LevelPage page(copy, ItemsPerPage(), type);
     AddLevelClickEvent(page);
     return page;

@@ -86,4 +86,6 @@ protected:
 private:
     void StepPage(int delta);
     void WatchSwipe();
+
+    int pagesMade = 0;
 };

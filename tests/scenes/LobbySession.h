@@ -46,13 +46,21 @@ inline std::string StandInScreen(const std::string& name) {
               "components": [{"type": "Image", "color": "#000000FF"}]})";
 }
 
+// Templates that only tests use: screens for the components no game screen carries.
+inline const std::filesystem::path testTemplates =
+    std::filesystem::path(ORVANTA_SOURCE_DIR) / "tests/scenes/templates";
+
 // The game's resource folder copied, with files added (path, content) and files taken away,
 // for screens other subsystems have not built yet and for damaged resources.
 class ResourceCopy {
 public:
     ResourceCopy(std::initializer_list<std::pair<std::string, std::string>> added,
-                 std::initializer_list<std::string> removed = {}) {
+                 std::initializer_list<std::string> removed = {},
+                 const std::filesystem::path& addedTree = {}) {
         std::filesystem::copy(ORVANTA_RESOURCE_DIR, folder.path, std::filesystem::copy_options::recursive);
+        if (!addedTree.empty()) {
+            std::filesystem::copy(addedTree, folder.path, std::filesystem::copy_options::recursive);
+        }
         for (const auto& [file, content] : added) {
             folder.Write(file, content);
         }
