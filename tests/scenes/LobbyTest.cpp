@@ -140,6 +140,26 @@ TEST(Lobby, ThePageAndPositionComeBackWhenAGameReturnsToTheLobby) {
     EXPECT_EQ(game.player().Find(Lobby("Content/PageNav/Points"))->ChildCount(), 5U) << "one dot per page";
 }
 
+// The page store falls due 0.03 s after a page change and the restore 0.1 s after the page
+// opens; a page gone by then stores and restores nothing.
+TEST(Lobby, LeavingWithinTheCataloguesDelaysStoresAndRestoresNothing) {
+    LobbySession game;
+    game.EnterFromTheTermsGate();
+    ExpectPasses(game.player().Drag(gameSelect, {-400, 0}));
+    UIManager::instance().Close(UIType::VPMainPage, true, false);
+    game.player().Wait(0.2);
+    EXPECT_EQ(PrefsKeys::LastPageIddatakey.Get(), 0);
+
+    GameTypeMannager::instance().OpenDating(false, {});
+    game.player().Frames(2);
+    UIManager::instance().Close(UIType::VPMainPage, true, false);
+    game.player().Wait(0.5);
+    EXPECT_EQ(game.player().Find(lobbyPage), nullptr);
+    GameTypeMannager::instance().OpenDating(false, {});
+    game.player().Wait(0.5);
+    ExpectPasses(game.player().ExpectActive(Tile(1) + "/level", true));
+}
+
 TEST(Lobby, ARoomOfPageTwoWithoutTheTableKeepsTheLobbyOpen) {
     LogCapture log;
     LobbySession game;
