@@ -205,14 +205,14 @@ void VideoTopBarCtr::ShowFlayAddText(const engine::Text& source) {
         }));
 }
 
-void VideoTopBarCtr::ShowCotiuneFlayObj(const engine::Object& source, engine::Vector2 startPos,
+void VideoTopBarCtr::ShowCotiuneFlayObj(engine::Object& source, engine::Vector2 startPos,
                                         engine::Vector2 endPos, Vector3 endScale, float time, double delay,
                                         int count, engine::Callback<> callback, engine::Object* parent) {
     if (count <= 0) {
         return;
     }
     auto arrived = std::make_shared<int>(0);
-    const engine::Ref<engine::Object> original(const_cast<engine::Object*>(&source));
+    const engine::Ref<engine::Object> original(&source);
     const engine::Ref<engine::Object> under(parent != nullptr ? parent : &Owner());
     const auto flyOne = engine::Callback<>::Closure(this, [=] {
         engine::Object* from = original.Get();

@@ -62,7 +62,7 @@ public:
     void LerpAddDollar(std::int64_t addNumber, float time);
     // Flies `count` copies of `source` from startPos to endPos (world), one every `delay`
     // seconds, each taking `time`; `callback` runs once the last has arrived.
-    void ShowCotiuneFlayObj(const engine::Object& source, engine::Vector2 startPos, engine::Vector2 endPos,
+    void ShowCotiuneFlayObj(engine::Object& source, engine::Vector2 startPos, engine::Vector2 endPos,
                             Vector3 endScale, float time, double delay, int count,
                             engine::Callback<> callback, engine::Object* parent = nullptr);
     // A copy of `source` that fades in while rising, then goes.
