@@ -1,13 +1,39 @@
 #include "lobby/RegisterLobbyComponents.h"
 
+#include "app/data/PlayerGlobalData.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "lobby/MoreGameUICtrl.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
+#include "lobby/QuitUICtrl.h"
+#include "lobby/VideoBottomUICtrl.h"
 #include "lobby/VideoPokerDating.h"
+#include "lobby/VideoTopBarCtr.h"
 #include "lobby/WelcomeUICtrl.h"
+#include "lobby/catalogue/DaTingPlayerLevelCtrl.h"
+#include "lobby/catalogue/LevelMapUICtrl.h"
+#include "lobby/catalogue/PageNavCtrl.h"
+#include "lobby/catalogue/VideoPokerTypeSelect.h"
+#include "lobby/catalogue/VideoPukerDatingUICtrl.h"
 
 void RegisterLobbyComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
     registry.Register<WelcomeUICtrl>("WelcomeUICtrl");
     registry.Register<VideoPokerDating>("VideoPokerDating");
     registry.Register<PlayerLeveUpUICtrl>("PlayerLeveUpUICtrl");
+    registry.Register<VideoTopBarCtr>("VideoTopBarCtr");
+    registry.Register<VideoBottomUICtrl>("VideoBottomUICtrl");
+    registry.Register<QuitUICtrl>("QuitUICtrl");
+    registry.Register<MoreGameUICtrl>("MoreGameUICtrl");
+    registry.Register<LevelMapUICtrl>("LevelMapUICtrl");
+    registry.Register<PageNavCtrl>("PageNavCtrl");
+    registry.Register<VideoPokerTypeSelect>("VideoPokerTypeSelect");
+    registry.Register<DaTingPlayerLevelCtrl>("DaTingPlayerLevelCtrl");
+    registry.Register<VideoPukerDatingUICtrl>("VideoPukerDatingUICtrl");
+}
+
+void StartLobbyRun() {
+    VideoPokerDating::isShowLoadUI = true;
+    QuitUICtrl::QuitUICtrl_Opened = false;
+    PlayerGlobalData::headPicSprite.reset();
+    DaTingPlayerLevelCtrl::_lastPage = -1;
 }

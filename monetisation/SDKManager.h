@@ -10,4 +10,6 @@ class SDKManager final : public SingleObject<SDKManager> {
 public:
     // Opens the e-mail composer with "mailto:{emailto}?subject={title}&body={content}".
     void SendEmail(std::string_view emailto, std::string_view title, std::string_view content);
+    // Writes the preference store to disk, then quits.
+    void QuitGame();
 };

@@ -1,10 +1,11 @@
 #pragma once
 
-// A screen that hosts a tutorial: a step calls StartGuide when it starts and EndGuide when the
-// player completes it; a declined tutorial is reported as EndGuide(-1).
+// A screen that hosts tutorial steps. A step reports its start and its completion by its order
+// index; index -1 means the player declined the tutorial.
 class ITouristGuide {
 public:
     virtual ~ITouristGuide() = default;
+
     virtual void StartGuide(int index) = 0;
     virtual void EndGuide(int index) = 0;
 

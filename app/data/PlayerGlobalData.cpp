@@ -2,11 +2,14 @@
 
 #include "app/format/TextFormat.h"
 #include "app/startup/AppConst.h"
+#include "app/util/ResourceManager.h"
+#include "app/util/WWWResouceMannager.h"
 #include "engine/host/Engine.h"
 #include "engine/log/LogExcerpt.h"
 #include "engine/random/Random.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <cctype>
@@ -512,6 +515,36 @@ std::optional<std::string> PlayerGlobalData::HeadPicResourcePath() {
         return std::nullopt;
     }
     return std::string(playerHeadPicPath) + index;
+}
+
+void PlayerGlobalData::SetHeadPicSprite(engine::Image* headIcon) {
+    if (headIcon == nullptr) {
+        return;
+    }
+    if (headPicSprite) {
+        headIcon->sprite = headPicSprite;
+        return;
+    }
+    if (const auto resource = HeadPicResourcePath()) {
+        headPicSprite = ResourceManager::instance().LoadAsset<engine::Sprite>("", *resource);
+        if (!headPicSprite) {
+            spdlog::warn("Head picture {} is missing", *resource);
+        }
+        headIcon->sprite = headPicSprite;
+        return;
+    }
+    const auto address = HeadPicPhotoAddress();
+    if (!address) {
+        return;
+    }
+    WWWResouceMannager::instance().LoadSprite(
+        *address, WWWResouceMannager::SpriteCallback::Closure(
+                      headIcon, [image = engine::Ref<engine::Image>(headIcon)](const auto& sprite) {
+                          if (sprite && image) {
+                              image->sprite = sprite;
+                              headPicSprite = sprite;
+                          }
+                      }));
 }
 
 std::optional<std::string> PlayerGlobalData::HeadPicPhotoAddress() {

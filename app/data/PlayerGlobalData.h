@@ -19,6 +19,11 @@
 
 class PayoutConfig;
 
+namespace engine {
+class Image;
+struct Sprite;
+} // namespace engine
+
 // The player's global state, all static. Persisted properties are thin accessors over one key of
 // the preference store each (PrefsKeys): a read goes to the store, a write reaches it at once.
 // Run-time statics carry choices and tallies from one screen to the next for one run.
@@ -197,6 +202,11 @@ public:
     // is none while the data folder is unknown.
     static std::optional<std::string> HeadPicResourcePath();
     static std::optional<std::string> HeadPicPhotoAddress();
+    // The head picture last loaded, for the run; the head-picture chooser replaces it.
+    static inline std::shared_ptr<const engine::Sprite> headPicSprite;
+    // Shows the head picture on the image: the one loaded before, else the built-in one, else
+    // (for the photo) once its file has been read, if the image still exists then.
+    static void SetHeadPicSprite(engine::Image* headIcon);
 
     static std::optional<engine::Json::Value> GetLevelDataBylevel(int Level);
     static int GetUnlockLevel(int level);

@@ -87,6 +87,12 @@ public:
         return member != nullptr ? *member : empty;
     }
 
+    const Json::Value& Array(const Json::Value& object, std::string_view key) const {
+        static const Json::Value empty = Json::Value::array();
+        const Json::Value* member = Member(object, key, Json::Value::value_t::array, "a list");
+        return member != nullptr ? *member : empty;
+    }
+
     void Warn(std::string_view key, std::string_view problem) const {
         spdlog::warn("Settings file {}: {} {}", file, key, problem);
     }
@@ -152,6 +158,21 @@ AppSettings AppSettings::Parse(std::string_view text, std::string_view file) {
     settings.supportEmail = reader.Text(root, "supportEmail");
     settings.appMarketUrl = ReadLink(reader, root, "appMarketUrl");
     settings.appQuitReconmentAppUrl = ReadLink(reader, root, "appQuitReconmentAppUrl");
+    const Json::Value& moreGames = reader.Array(root, "moreGames");
+    for (std::size_t i = 0; i < moreGames.size(); ++i) {
+        const std::string key = "moreGames[" + std::to_string(i) + "]";
+        if (!moreGames[i].is_string()) {
+            reader.Warn(key, "is not a text; that icon opens nothing");
+            settings.moreGamesUrls.emplace_back();
+            continue;
+        }
+        settings.moreGamesUrls.push_back(moreGames[i].get<std::string>());
+        if (!settings.moreGamesUrls.back().empty() &&
+            !engine::OsServices::IsOpenableLink(settings.moreGamesUrls.back())) {
+            reader.Warn(key, "\"" + LogExcerpt(settings.moreGamesUrls.back()) +
+                                 "\" is not an https: link; it will not open");
+        }
+    }
     return settings;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 struct TextAsset;
@@ -29,6 +30,8 @@ public:
     // The store pages of this application and of the one the quit dialog recommends.
     std::string appMarketUrl;
     std::string appQuitReconmentAppUrl;
+    // Store pages of the more-games list, in icon order.
+    std::vector<std::string> moreGamesUrls;
 
     // Reads the settings text of `file`. Missing members keep their defaults; members of the
     // wrong kind and unknown channel names do too, and unreadable text or text that is not an

@@ -59,6 +59,7 @@ void ConnectSeams() {
 void SetUpGame() {
     RegisterAppComponents();
     RegisterLobbyComponents();
+    StartLobbyRun();
     RegisterMonetisationComponents();
     RegisterPokerTableComponents();
     ConnectSeams();

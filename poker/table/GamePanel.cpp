@@ -111,7 +111,7 @@ void GamePanel::DealDataToShow() {
 }
 
 void GamePanel::AskGuideStep2() {
-    GuideManager::instance().TryOpenGuide(GamePalyType::VideoPokers, this, 2);
+    GuideManager::instance().TryOpenGuide(GamePalyType::VideoPokers, *this, 2);
 }
 
 void GamePanel::StartGuide(int /*index*/) {}
@@ -199,7 +199,7 @@ void GamePanel::DoPokerShowFaceAfterDealClick() {
         SoundManager::instance().PlayVideoPokerSound(SoundType::may_win);
         DoLockWillWinPoker(cards);
     }
-    GuideManager::instance().TryOpenGuide(GamePalyType::VideoPokers, this, 3);
+    GuideManager::instance().TryOpenGuide(GamePalyType::VideoPokers, *this, 3);
 }
 
 void GamePanel::DoLockWillWinPoker(std::span<const CardPtr> currCardFace) {
@@ -278,7 +278,7 @@ void GamePanel::DoPokerShowFaceAfterDrawClick() {
     phase = RoundPhase::Paid;
     onPlayerDataUpdate.Raise();
     onPokerEndSpin.Raise(2);
-    GuideManager::instance().TryOpenGuide(GamePalyType::VideoPokers, this, 4);
+    GuideManager::instance().TryOpenGuide(GamePalyType::VideoPokers, *this, 4);
 }
 
 GamePanel::CardPtr GamePanel::GetNewCard(int PokerListId, int PokerId) {

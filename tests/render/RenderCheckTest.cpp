@@ -91,4 +91,48 @@ TEST_F(RenderCheck, TermsGateAndLoadingScreenAreLegible) {
     EXPECT_GT(fill.g, fill.r + 40) << "the bar has begun to fill with green";
 }
 
+// A player's tour of the lobby: in from the terms gate, across to the last page, a room
+// (whose table is not built yet, so the lobby stays) and the quit dialog.
+TEST_F(RenderCheck, LobbyPagesAndQuitDialogAreLegible) {
+    const auto first = checks / "lobby-first.png";
+    const auto last = checks / "lobby-last.png";
+    const auto quit = checks / "lobby-quit.png";
+    const std::string page = "Canvas/UIRoot/VideoPokerTypeSelect";
+    const std::string swipe = "drag " + page + "/Content/GameSelect -400 0\nwait 0.6\n";
+    const auto script = data.path / "lobby.script";
+    std::ofstream(script) << "wait 0.5\nclick Canvas/UIRoot/WelcomeUI/Content/Accept\nwait 3.5\n"
+                          << "expect " << page << "/TopBar/Coin/Count text 5,000\n"
+                          << "screenshot \"" << first.string() << "\"\n"
+                          << swipe << swipe << swipe << swipe << "wait 0.3\n"
+                          << "expect " << page
+                          << "/Content/GameSelect/Viewport/Content/Page5/Tile7/back active true\n"
+                          << "screenshot \"" << last.string() << "\"\n"
+                          << "key back\nwait 0.5\n"
+                          << "expect Canvas/UIRoot/QuitUI active true\n"
+                          << "screenshot \"" << quit.string() << "\"\n";
+    ASSERT_EQ(RunGame("--script '" + script.string() + "'", data.path), 0);
+
+    const Picture firstPage(first);
+    ASSERT_NE(firstPage.surface, nullptr);
+    EXPECT_GT(firstPage.BrightPixels(520, 690, 620, 720), 150) << "the balance is drawn in the top bar";
+    EXPECT_GT(firstPage.BrightPixels(330, 20, 600, 60), 300) << "the bingo buttons are labelled";
+    EXPECT_GT(firstPage.BrightPixels(80, 540, 130, 590), 30) << "the first tile shows its number";
+    const SDL_Color firstDot = firstPage.At(587, 153);
+    EXPECT_GT(firstDot.r, 200) << "the marker stands on the first dot";
+
+    const Picture lastPage(last);
+    ASSERT_NE(lastPage.surface, nullptr);
+    const SDL_Color lock = lastPage.At(803, 272);
+    EXPECT_GT(lock.r, 180) << "a lock covers room 39";
+    EXPECT_GT(lock.g, 120);
+    EXPECT_LT(lock.b, 90);
+    const SDL_Color lastDot = lastPage.At(747, 153);
+    EXPECT_GT(lastDot.r, 200) << "the marker stands on the last dot";
+
+    const Picture dialog(quit);
+    ASSERT_NE(dialog.surface, nullptr);
+    EXPECT_GT(dialog.BrightPixels(400, 440, 930, 470), 400) << "the question is drawn";
+    EXPECT_GT(dialog.BrightPixels(470, 330, 570, 360), 100) << "the Yes button is labelled";
+}
+
 } // namespace

@@ -33,6 +33,11 @@ std::vector<std::pair<std::string, Canvas>> IconPainter::All() {
     icons.emplace_back("add_ball", AddBall());
     icons.emplace_back("lock", Lock());
     icons.emplace_back("no_power", NoPower());
+    icons.emplace_back("dollar", Dollar());
+    icons.emplace_back("settings", Settings());
+    icons.emplace_back("mail", Mail());
+    icons.emplace_back("add", Add());
+    icons.emplace_back("pencil", Pencil());
     return icons;
 }
 
@@ -183,6 +188,63 @@ Canvas IconPainter::NoPower() {
     icon.Fill(Shape::Circle({60, 62}, 54), Color::Rgb(0x495057, 220));
     icon.Fill(Shape::Circle({60, 62}, 54).Outline(3), Color::Rgb(0xadb5bd));
     icon.Fill(LightningBolt().Outline(4), Color::Rgb(0xadb5bd));
+    return icon;
+}
+
+Canvas IconPainter::Dollar() {
+    Canvas icon(size, size);
+    const Color green = Color::Rgb(0x2f9e44);
+    const Shape note = Shape::RoundedRect({8, 30, 120, 98}, 10);
+    icon.Fill(note, Paint::Vertical(Color::Rgb(0x8ce99a), green, 30, 98));
+    icon.Fill(Shape::RoundedRect({16, 38, 112, 90}, 6).Outline(3), Color::Rgb(0x1b5e20));
+    icon.Fill(Shape::Circle(centre, 24), Color::Rgb(0xd3f9d8));
+    icon.DrawCentred(text.RenderFitted({"$"}, 34, 40, {FontWeight::Bold, Color::Rgb(0x1b5e20)}), centre);
+    icon.Fill(note.Outline(3), Color::Rgb(0x1b5e20));
+    return icon;
+}
+
+Canvas IconPainter::Settings() {
+    Canvas icon(size, size);
+    Shape gear = Shape::Circle(centre, 40);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const float angle = static_cast<float>(tooth) * std::numbers::pi_v<float> / 4;
+        gear = gear.Union(Shape::RoundedRect({54, 6, 74, 40}, 4).Rotated(centre, angle));
+    }
+    gear = gear.Subtract(Shape::Circle(centre, 17));
+    icon.Fill(gear, Paint::Vertical(Color::Rgb(0xf1f3f5), Color::Rgb(0x868e96), 6, 122));
+    icon.Fill(gear.Outline(3), Color::Rgb(0x343a40));
+    return icon;
+}
+
+Canvas IconPainter::Mail() {
+    Canvas icon(size, size);
+    const Shape envelope = Shape::RoundedRect({10, 28, 118, 100}, 8);
+    icon.Fill(envelope, Paint::Vertical(white, Color::Rgb(0xdee2e6), 28, 100));
+    const Shape flap = Shape::Polygon({{14, 32}, {114, 32}, {64, 72}}).Outline(5);
+    icon.Fill(flap.Intersect(envelope), Color::Rgb(0x4dabf7));
+    icon.Fill(envelope.Outline(4), Color::Rgb(0x1864ab));
+    return icon;
+}
+
+Canvas IconPainter::Add() {
+    Canvas icon(size, size);
+    const Color green = Color::Rgb(0x37b24d);
+    icon.Fill(Shape::Circle(centre, 56), Paint::Vertical(green.Shaded(0.3f), green.Shaded(-0.3f), 8, 120));
+    icon.Fill(Shape::Circle(centre, 56).Outline(4), white);
+    icon.Fill(Shape::RoundedRect({54, 28, 74, 100}, 6).Union(Shape::RoundedRect({28, 54, 100, 74}, 6)),
+              white);
+    return icon;
+}
+
+Canvas IconPainter::Pencil() {
+    Canvas icon(size, size);
+    const float tilt = -std::numbers::pi_v<float> / 4;
+    const auto tilted = [&](const Shape& shape) { return shape.Rotated(centre, tilt); };
+    icon.Fill(tilted(Shape::RoundedRect({50, 6, 78, 92}, 4)), Paint::Horizontal(gold, darkGold, 50, 78));
+    icon.Fill(tilted(Shape::RoundedRect({50, 6, 78, 22}, 4)), Color::Rgb(0xf06595));
+    icon.Fill(tilted(Shape::Polygon({{50, 92}, {78, 92}, {64, 122}})), Color::Rgb(0xffe8cc));
+    icon.Fill(tilted(Shape::Polygon({{59, 111}, {69, 111}, {64, 122}})), Color::Rgb(0x343a40));
+    icon.Fill(tilted(Shape::RoundedRect({50, 6, 78, 92}, 4)).Outline(2.5f), Color::Rgb(0x5c3d06));
     return icon;
 }
 

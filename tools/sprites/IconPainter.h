@@ -10,7 +10,8 @@
 namespace tools {
 
 // Paints the 128 x 128 icons: currencies, rewards, the rocket, the bingo items and power-ups,
-// the lock of the VIP rooms and the empty power meter.
+// the lock of the VIP rooms, the empty power meter and the lobby bar's buttons (dollar,
+// settings, mail, add, pencil).
 class IconPainter final {
 public:
     static constexpr int size = 128;
@@ -33,6 +34,11 @@ private:
     Canvas AddBall();
     Canvas Lock();
     Canvas NoPower();
+    Canvas Dollar();
+    Canvas Settings();
+    Canvas Mail();
+    Canvas Add();
+    Canvas Pencil();
     void DrawBadge(Canvas& icon, const std::string& label, Color colour);
 
     TextRenderer& text;

@@ -2,6 +2,7 @@
 #include "tools/sprites/BallPainter.h"
 #include "tools/sprites/HeadPicPainter.h"
 #include "tools/sprites/IconPainter.h"
+#include "tools/sprites/MoreGamesPainter.h"
 #include "tools/sprites/RoomCatalogue.h"
 #include "tools/sprites/RoomTilePainter.h"
 #include "tools/sprites/UiPainter.h"
@@ -76,6 +77,16 @@ int WriteHeadPics(TextRenderer&, const Folder& out) {
     return tools::HeadPicPainter::count;
 }
 
+// The more-games list loads "icon1" to "icon8".
+int WriteMoreGames(TextRenderer& text, const Folder& out) {
+    tools::MoreGamesPainter painter(text);
+    for (int index = 1; index <= tools::MoreGamesPainter::count; ++index) {
+        painter.Icon(index).SavePng(out / "Sprite/VideoPoker/MoreGames" /
+                                    ("icon" + std::to_string(index) + ".png"));
+    }
+    return tools::MoreGamesPainter::count;
+}
+
 // Most groups draw text; a renderer is cheap to open, so every run gets one.
 tools::GeneratorRun::Body WithText(int (*write)(TextRenderer&, const Folder&)) {
     return [write](const GeneratorOptions& options) {
@@ -92,5 +103,6 @@ int main(int argc, char** argv) {
                                       {"ui", WithText(WriteUi)},
                                       {"icons", WithText(WriteIcons)},
                                       {"rooms", WithText(WriteRooms)},
-                                      {"heads", WithText(WriteHeadPics)}});
+                                      {"heads", WithText(WriteHeadPics)},
+                                      {"moregames", WithText(WriteMoreGames)}});
 }

@@ -121,6 +121,22 @@ TEST(AppSettings, TheShippedSettingsFileIsWellFormed) {
                    "resources/Settings.json");
 }
 
+TEST(AppSettings, MoreGamesLinksKeepTheirOrder) {
+    const struct {
+        const char* text;
+        std::vector<std::string> links;
+    } cases[] = {
+        {R"({"moreGames": ["https://a.example/1", "https://a.example/2"]})",
+         {"https://a.example/1", "https://a.example/2"}},
+        {R"({"moreGames": ["http://a.example/1"]})", {"http://a.example/1"}}, // kept, refused when opened
+        {R"({"moreGames": "https://a.example/1"})", {}},
+        {"{}", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AppSettings::Parse(c.text).moreGamesUrls, c.links) << c.text;
+    }
+}
+
 TEST(AppSettings, EachEngineReadsItsOwnFile) {
     TempFolder folder;
     folder.Write("Settings.json", R"({"ClearData": true})");

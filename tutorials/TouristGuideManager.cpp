@@ -1,0 +1,3 @@
+#include "tutorials/TouristGuideManager.h"
+
+void TouristGuideManager::ToristGuide(int /*index*/, ITouristGuide& /*host*/) {}
