@@ -3,6 +3,7 @@
 #include "app/RegisterAppComponents.h"
 #include "app/data/PlayerGlobalData.h"
 #include "app/util/ResourceManager.h"
+#include "bingo/RegisterBingoComponents.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/Prefs.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
@@ -50,6 +51,7 @@ void SetUpGame() {
     RegisterAppComponents();
     RegisterLobbyComponents();
     RegisterMonetisationComponents();
+    RegisterBingoComponents();
     ConnectSeams();
 }
 
