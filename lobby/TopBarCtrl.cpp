@@ -281,8 +281,9 @@ void TopBarCtrl::AddXp(int addNumber) {
 }
 
 std::int64_t TopBarCtrl::LastCollectTicks() {
-    const std::int64_t now = TickText::Now();
+    // Read first: the first read ever stores the present moment.
     const auto last = TickText::Parse(PlayerGlobalData::PlayerLastChipsRewardTime());
+    const std::int64_t now = TickText::Now();
     if (!last) {
         return now;
     }

@@ -112,7 +112,9 @@ void BingYaZhuaCtrl::Start() {
     const engine::Vector2 unit = Owner().TransformPoint({1, 1}) - Owner().TransformPoint({0, 0});
     PlayerDataMannager::localToWroldRate = {unit.x, unit.y, 1};
     const auto back = engine::Callback<>::Bind(this, &BingYaZhuaCtrl::BackDating);
-    GamePlayPosManager::instance().onAnglePress.Subscribe(back);
+    GamePlayPosManager& backKey = GamePlayPosManager::instance();
+    backKey.onAnglePress.Subscribe(back);
+    m_BackKey = engine::Ref<GamePlayPosManager>(&backKey);
     if (TopBarCtrl* bar = TopBarCtrl::instance.Get()) {
         bar->onClickBackHome.Subscribe(back);
         bar->topBarType(TopBarType::BingoTime);
@@ -124,11 +126,10 @@ void BingYaZhuaCtrl::Start() {
 }
 
 void BingYaZhuaCtrl::OnDestroy() {
-    if (!engine::Engine::HasCurrent()) {
-        return;
-    }
     const auto back = engine::Callback<>::Bind(this, &BingYaZhuaCtrl::BackDating);
-    GamePlayPosManager::instance().onAnglePress.Unsubscribe(back);
+    if (GamePlayPosManager* backKey = m_BackKey.Get()) {
+        backKey->onAnglePress.Unsubscribe(back);
+    }
     if (TopBarCtrl* bar = TopBarCtrl::instance.Get()) {
         bar->onClickBackHome.Unsubscribe(back);
     }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class GamePlayPosManager;
+
 namespace engine {
 class Image;
 class Text;
@@ -68,6 +70,7 @@ private:
     void HideDaJiangTip();
     static void CloseBetScreen();
 
+    engine::Ref<GamePlayPosManager> m_BackKey;
     engine::Ref<engine::Object> m_CardList;
     engine::Ref<engine::Text> m_TotalBetText;
     engine::Ref<engine::Text> m_BitPerCardText;

@@ -90,6 +90,7 @@ void BingoGameUiCtrl::Awake() {
         }
     }
     swinpCard = engine::Ref<SwinpCard>(root.GetComponentInChildren<SwinpCard>(true));
+    m_Sounds = engine::Ref<SoundManager>(&SoundManager::instance());
     ChildAwake();
     InitGameUi();
     Owner().GetOrAddComponent<engine::CanvasGroup>()->alpha = 0;
@@ -276,16 +277,17 @@ void BingoGameUiCtrl::ApplyWarnings(const std::vector<TimeWarnings::Command>& co
             SoundManager::instance().PlayLoopEffectSound(command.sound, false);
             break;
         case TimeWarnings::Action::StopLoop:
-            SoundManager::instance().PlayLoopEffectSound(command.sound, true);
+            // The sound manager may already be gone when the whole scene is torn down.
+            if (SoundManager* sounds = m_Sounds.Get()) {
+                sounds->PlayLoopEffectSound(command.sound, true);
+            }
             break;
         }
     }
 }
 
 void BingoGameUiCtrl::StopWarnings() const {
-    if (engine::Engine::HasCurrent()) {
-        ApplyWarnings(TimeWarnings::StopAll());
-    }
+    ApplyWarnings(TimeWarnings::StopAll());
 }
 
 void BingoGameUiCtrl::OnClickNetBallBtn() {
@@ -559,9 +561,8 @@ void BingoGameUiCtrl::CloseUI() {
 }
 
 void BingoGameUiCtrl::OnDestroy() {
-    if (engine::Engine::HasCurrent()) {
-        GamePlayPosManager::instance().onAnglePress.Unsubscribe(
-            engine::Callback<>::Bind(this, &BingoGameUiCtrl::BackYaZhu));
+    if (GamePlayPosManager* backKey = m_BackKey.Get()) {
+        backKey->onAnglePress.Unsubscribe(engine::Callback<>::Bind(this, &BingoGameUiCtrl::BackYaZhu));
     }
     StopWarnings();
 }

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class GamePlayPosManager;
+class SoundManager;
 class SwinpCard;
 
 namespace engine {
@@ -126,6 +128,8 @@ private:
     engine::Ref<engine::Text> m_PageNumber;
     engine::Ref<engine::Image> m_Background;
     engine::Ref<SwinpCard> swinpCard;
+    engine::Ref<GamePlayPosManager> m_BackKey;
+    engine::Ref<SoundManager> m_Sounds;
     BallCaller m_BallCaller;
     TimeWarnings m_Warnings;
     int m_NowClickTimes = 0;

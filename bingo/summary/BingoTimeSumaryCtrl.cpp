@@ -406,7 +406,9 @@ void BingoTimeSumaryCtrl::ShowContiuneButton(bool /*levelUp*/) {
         bar->InitTopBarData();
     }
     const auto back = engine::Callback<>::Bind(this, &BingoTimeSumaryCtrl::BackDating);
-    GamePlayPosManager::instance().onAnglePress.Subscribe(back);
+    GamePlayPosManager& backKey = GamePlayPosManager::instance();
+    backKey.onAnglePress.Subscribe(back);
+    m_BackKey = engine::Ref<GamePlayPosManager>(&backKey);
     if (TopBarCtrl* bar = Bar()) {
         bar->onClickBackHome.Subscribe(back);
     }
@@ -455,11 +457,10 @@ void BingoTimeSumaryCtrl::BackDating() {
 }
 
 void BingoTimeSumaryCtrl::OnDestroy() {
-    if (!engine::Engine::HasCurrent()) {
-        return;
-    }
     const auto back = engine::Callback<>::Bind(this, &BingoTimeSumaryCtrl::BackDating);
-    GamePlayPosManager::instance().onAnglePress.Unsubscribe(back);
+    if (GamePlayPosManager* backKey = m_BackKey.Get()) {
+        backKey->onAnglePress.Unsubscribe(back);
+    }
     if (TopBarCtrl* bar = Bar()) {
         bar->onClickBackHome.Unsubscribe(back);
     }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class GamePlayPosManager;
+
 namespace engine {
 class Text;
 } // namespace engine
@@ -80,6 +82,7 @@ private:
     int FlyCount(std::int64_t amount) const;
     float FlyDuration(std::int64_t amount) const;
 
+    engine::Ref<GamePlayPosManager> m_BackKey;
     Winnings m_Winnings;
     std::int64_t m_ShownCoins = 0;
     double m_ShownGems = 0;
