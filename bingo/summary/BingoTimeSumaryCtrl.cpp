@@ -69,6 +69,14 @@ int ClampToInt(std::int64_t value) {
 
 } // namespace
 
+std::vector<int> BingoTimeSumaryCtrl::DrawBoxCredits(int count, engine::Random& random) {
+    std::vector<int> credits;
+    for (int i = 0; i < count; ++i) {
+        credits.push_back(random.Range(boxCreditMin, boxCreditEnd));
+    }
+    return credits;
+}
+
 std::string BingoTimeSumaryCtrl::Format(double number) {
     return TextFormat::GetBigNumberString(static_cast<std::int64_t>(std::floor(number)), "f2");
 }
@@ -130,9 +138,7 @@ void BingoTimeSumaryCtrl::CreditRound() {
         ClampToInt(SaturatingAdd(std::int64_t{PlayerGlobalData::getZhuanShiForNowBureau}, bingoGems)), 0);
     m_Winnings.experience = std::max(PlayerGlobalData::getXpForNowBureau, 0);
     const int boxes = std::clamp(PlayerGlobalData::getBoxForNowBureau, 0, maxBoxes);
-    for (int i = 0; i < boxes; ++i) {
-        m_Winnings.boxes.push_back(engine::Random::Default().Range(boxCreditMin, boxCreditEnd));
-    }
+    m_Winnings.boxes = DrawBoxCredits(boxes, engine::Random::Default());
     const std::int64_t boxCredits =
         std::accumulate(m_Winnings.boxes.begin(), m_Winnings.boxes.end(), std::int64_t{0});
 

@@ -12,6 +12,7 @@
 class GamePlayPosManager;
 
 namespace engine {
+class Random;
 class Text;
 } // namespace engine
 
@@ -50,6 +51,8 @@ public:
     bool ButtonsShown() const;
 
     static std::string Format(double number);
+    // The credits found in each of `count` boxes, 300 to 799 each.
+    static std::vector<int> DrawBoxCredits(int count, engine::Random& random);
     void OnClickContiuneBtn();
     void OnClickLobbyBtn();
     void BackDating();

@@ -83,7 +83,8 @@ public:
             player().Find("Canvas/UIRoot/MessageBoxBingoTip")->ActiveInHierarchy()) {
             ExpectPasses(player().Click("Canvas/UIRoot/MessageBoxBingoTip/Content/Ok"));
         }
-        WaitUntil([] { return BingoTime::PlayerDataMannager::gameState == BingoTime::GameState::PlayIng; }, 10);
+        WaitUntil([] { return BingoTime::PlayerDataMannager::gameState == BingoTime::GameState::PlayIng; },
+                  10);
     }
 
     static BingoTime::BingoGameUiCtrl* Round() { return BingoTime::BingoGameUiCtrl::instance.Get(); }
@@ -138,10 +139,12 @@ public:
 
     // Waits out a card's tap lock after a bingo effect.
     void WaitWhileLocked(int panalId) {
-        WaitUntil([panalId] {
-            auto* card = Card(panalId);
-            return card == nullptr || card->m_PanelCanOpretion;
-        }, 3);
+        WaitUntil(
+            [panalId] {
+                auto* card = Card(panalId);
+                return card == nullptr || card->m_PanelCanOpretion;
+            },
+            3);
     }
 
     void WaitUntil(const std::function<bool()>& condition, double seconds) {

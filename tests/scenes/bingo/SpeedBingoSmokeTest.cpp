@@ -48,6 +48,7 @@ TEST(SpeedBingoSmoke, Daubs) {
             bingo.player().Click(std::string(roundScreen) + "/GameContent/NextBall");
         }
         bingo.player().Wait(0.3);
-        std::cout << "  after: " << round->currentNumber << " xp " << PlayerGlobalData::getXpForNowBureau << std::endl;
+        std::cout << "  after: " << round->currentNumber << " xp " << PlayerGlobalData::getXpForNowBureau
+                  << std::endl;
     }
 }
