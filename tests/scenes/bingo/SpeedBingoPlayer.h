@@ -11,6 +11,7 @@
 #include "bingo/round/BingoTimeReadingUICtrl.h"
 #include "bingo/round/BingoToolUiCtrl.h"
 #include "bingo/summary/BingoTimeSumaryCtrl.h"
+#include "engine/json/Json.h"
 #include "support/GameSession.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bingo_scenes {
 
@@ -152,6 +154,50 @@ public:
             player().Frames(1);
         }
         EXPECT_TRUE(condition()) << "still waiting after " << seconds << " s";
+    }
+
+    // Only these types in stock, `count` each.
+    static void SetStocks(std::initializer_list<BingoTime::ItemType> types, int count) {
+        engine::Json::Value table = engine::Json::Value::object();
+        for (BingoTime::ItemType type : BingoTime::PlayerDataMannager::speedBingoPowerups) {
+            const bool stocked = std::find(types.begin(), types.end(), type) != types.end();
+            table[BingoTime::PlayerDataMannager::ToolsTypeToKey(type)] = stocked ? count : 0;
+        }
+        PrefsKeys::PlayerGameToolsDataKey.Set(table);
+    }
+
+    // The next balls come from these numbers only (until they run out).
+    static void Steer(std::vector<int> numbers) {
+        if (BingoTime::BingoGameUiCtrl* round = Round()) {
+            round->ballCaller().m_CanUseNumber = std::move(numbers);
+        }
+    }
+
+    // The numbers of a card's cells, by index.
+    static std::vector<int> NumbersAt(int panalId, std::initializer_list<int> cells) {
+        std::vector<int> numbers;
+        for (int index : cells) {
+            numbers.push_back(Card(panalId)->panelNumber()[static_cast<std::size_t>(index)]);
+        }
+        return numbers;
+    }
+
+    // Closes the bonus-pool tip when it shows.
+    void DismissPoolTip() {
+        if (IsOpen("Canvas/UIRoot/BingoGame/ReadingUI/BounsPoolTip")) {
+            ExpectPasses(player().Click("Canvas/UIRoot/BingoGame/ReadingUI/BounsPoolTip/Content/StartNow"));
+            player().Wait(0.4);
+        }
+    }
+
+    // Calls the next ball: daubs the one called on the page shown, else presses next ball.
+    void PlayOneBall() {
+        DismissPoolTip();
+        if (!DaubCalledBall()) {
+            ExpectPasses(player().Click(std::string(roundScreen) + "/GameContent/NextBall"));
+        }
+        player().Wait(0.6);
+        DismissPoolTip();
     }
 
     bool IsOpen(const char* path) {
