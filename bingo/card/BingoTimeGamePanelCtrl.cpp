@@ -172,8 +172,11 @@ bool BingoTimeGamePanelCtrl::IsOnShownPage() const {
 
 void BingoTimeGamePanelCtrl::OnClickGrid(int hori, int vert) {
     const BingoGameUiCtrl* round = Round();
+    // A card on another page lies outside the view, over the buttons, and cannot be seen: its
+    // cells take no taps, and no card takes any while the pages move.
     if (PlayerDataMannager::gameState != GameState::PlayIng || !m_PanelCanOpretion ||
-        onSelectNumber.IsEmpty() || (round != nullptr && round->IsChangingPage())) {
+        onSelectNumber.IsEmpty() ||
+        (round != nullptr && (round->IsChangingPage() || !round->IsPanelOnShownPage(PanalId)))) {
         return;
     }
     BingoTimeGird* grid = m_Gird.Get();

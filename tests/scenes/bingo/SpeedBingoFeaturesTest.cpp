@@ -333,3 +333,26 @@ TEST(SpeedBingoTopBar, AClockSetBackLocksTheBonusForOnePeriodAtMost) {
 }
 
 } // namespace
+
+namespace {
+
+// A card scrolled off the view still lies over the round's buttons; a press there (next ball)
+// must not daub it.
+TEST(SpeedBingoPaging, ACardOfAnotherPageTakesNoTaps) {
+    TempFolder data;
+    SpeedBingoPlayer bingo(data.path);
+    SpeedBingoPlayer::SetStocks({}, 0);
+    bingo.OpenBetScreen();
+    bingo.ChooseCards(4);
+    bingo.StartRound();
+    ExpectPasses(bingo.player().Click(std::string(roundScreen) + "/GameContent/ChangeCard"));
+    bingo.player().Wait(0.45);
+    ASSERT_EQ(SpeedBingoPlayer::Round()->m_PanelCurrentPage, 2);
+    const int ball = SpeedBingoPlayer::Card(2)->panelDontUseNumbers().front();
+    SpeedBingoPlayer::Steer({ball});
+    SpeedBingoPlayer::Round()->ChangeTargetNumber();
+    bingo.Tap(2, *SpeedBingoPlayer::CellOf(2, ball));
+    EXPECT_TRUE(SpeedBingoPlayer::CellOf(2, ball)) << "the hidden card stays undaubed";
+}
+
+} // namespace

@@ -59,8 +59,8 @@ TEST(SpeedBingoScreens, TheBetScreenRoundsTimeOutOfferAndSummary) {
         if (cards != 2) {
             continue;
         }
-        bingo.WaitUntil([] { return BingoTime::PlayerDataMannager::gameState == BingoTime::GameState::GameOver; },
-                        75);
+        bingo.WaitUntil(
+            [] { return BingoTime::PlayerDataMannager::gameState == BingoTime::GameState::GameOver; }, 75);
         bingo.player().Wait(3.5);
         EXPECT_GT(Shoot(bingo, "bingo-time-out"), 50);
         ExpectPasses(bingo.player().Click(std::string(overlay) + "/BuyTime/content/CloseBtn"));
