@@ -249,6 +249,8 @@ TEST(SpeedBingoLeaving, HomeMidRoundCreditsNothing) {
     const std::int64_t balance = PlayerGlobalData::PlayerCoinCount();
     const int gems = PlayerGlobalData::PlayerDiamonCount();
     const int xp = PlayerGlobalData::PlayerCurrenrExpNumber();
+    bingo.player().Wait(0.6);
+    bingo.DismissPoolTip();
     // The back key is dead in a round.
     ExpectPasses(bingo.player().PressBack());
     bingo.player().Wait(0.5);

@@ -12,6 +12,7 @@
 #include "bingo/round/BingoToolUiCtrl.h"
 #include "bingo/summary/BingoTimeSumaryCtrl.h"
 #include "engine/json/Json.h"
+#include "engine/random/Random.h"
 #include "support/GameSession.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,8 @@ inline std::string CellPath(int panalId, int index) {
 class SpeedBingoPlayer {
 public:
     explicit SpeedBingoPlayer(const std::filesystem::path& dataFolder) : game(dataFolder) {
+        // Every test plays the same draws; a test may seed again for draws of its own.
+        engine::Random::Default().Seed(1);
         player().Wait(0.1);
         player().Click("Canvas/UIRoot/WelcomeUI/Content/Accept");
         player().Wait(3);
