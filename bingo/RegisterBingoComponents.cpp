@@ -1,6 +1,7 @@
 #include "bingo/RegisterBingoComponents.h"
 
 #include "bingo/bet/BingYaZhuaCtrl.h"
+#include "bingo/bet/SpeedBingoEntry.h"
 #include "bingo/card/BingoTimeGamePanelCtrl.h"
 #include "bingo/card/BingoTimeGird.h"
 #include "bingo/grid/SwinpCard.h"
@@ -21,6 +22,7 @@ void RegisterBingoComponents() {
     registry.Register<BingoTime::BingoTimeReadingUICtrl>("BingoTimeReadingUICtrl");
     registry.Register<BingoTime::BingoTimeSumaryCtrl>("BingoTimeSumaryCtrl");
     registry.Register<BingoTime::BingYaZhuaCtrl>("BingYaZhuaCtrl");
+    registry.Register<BingoTime::SpeedBingoEntry>("SpeedBingoEntry");
     // The bingo top bar is the lobby's, but only the bingo screens carry it.
     registry.Register<TopBarCtrl>("TopBarCtrl");
 }
