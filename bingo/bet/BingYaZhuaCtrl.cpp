@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace BingoTime {
 
@@ -311,10 +312,14 @@ void BingYaZhuaCtrl::OnCickStartGame() {
         PlayClick();
         return;
     }
+    // The bet is paid only for a round that opened, so a broken round screen costs nothing.
+    if (!OpenGameManUI()) {
+        spdlog::error("The bingo round did not open; nothing is paid");
+        return;
+    }
     m_Started = true;
     PlayerGlobalData::AddPlayerDiamonCount(static_cast<int>(-total));
     PlayClick();
-    OpenGameManUI();
     PlayerGlobalData::playerNowPlayTime(SaturatingAdd(PlayerGlobalData::playerNowPlayTime(), 1));
 }
 
@@ -322,10 +327,15 @@ void BingYaZhuaCtrl::CloseBetScreen() {
     UIManager::instance().Close(UIType::BingoTimeYaZhu, true, false);
 }
 
-void BingYaZhuaCtrl::OpenGameManUI() {
-    GameTypeMannager::instance().OpenBingoMainGame({});
-    SchudleManger::instance().Schudle(engine::Callback<>::Stateless(nullptr, &CloseBetScreen),
-                                      PlayerDataMannager::colseUIUseTime);
+bool BingYaZhuaCtrl::OpenGameManUI() {
+    auto opened = std::make_shared<bool>(false);
+    GameTypeMannager::instance().OpenBingoMainGame(
+        GameTypeMannager::ScreenCallback::Closure(nullptr, [opened](engine::Object*) { *opened = true; }));
+    if (*opened) {
+        SchudleManger::instance().Schudle(engine::Callback<>::Stateless(nullptr, &CloseBetScreen),
+                                          PlayerDataMannager::colseUIUseTime);
+    }
+    return *opened;
 }
 
 void BingYaZhuaCtrl::OnClickBuyPower() {

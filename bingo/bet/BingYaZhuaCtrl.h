@@ -65,7 +65,8 @@ private:
     void ShowBitper();
     void ShowDajiangNumber();
     void UpdaeBingoModel();
-    void OpenGameManUI();
+    // Opens the round of the family in play; false when it did not open.
+    bool OpenGameManUI();
     void DoCheckUserLeveUp();
     void HideDaJiangTip();
     static void CloseBetScreen();

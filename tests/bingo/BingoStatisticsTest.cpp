@@ -145,3 +145,26 @@ TEST(BingoStatistics, BoxCreditsAreUniformFrom300To799) {
 }
 
 } // namespace
+
+namespace {
+
+// Balls in flight are held back: with one free ball left it is the one called, found without
+// endless redraws; with every ball in flight nothing is called and the pool stays.
+TEST(BingoBallsInFlight, AreNeverCalledAndTheRedrawIsBounded) {
+    engine::Random random(3);
+    BingoTime::BallCaller caller;
+    BingoTime::BallDrawInput input;
+    input.poolDiamondCount = 1;
+    for (int n = 1; n <= 75; ++n) {
+        if (n != 40) {
+            input.inFlight.push_back(n);
+        }
+    }
+    EXPECT_EQ(caller.GetNextNumber(input, random), 40);
+    input.inFlight.push_back(40);
+    const auto pool = caller.m_CanUseNumber;
+    EXPECT_EQ(caller.GetNextNumber(input, random), -1);
+    EXPECT_EQ(caller.m_CanUseNumber, pool);
+}
+
+} // namespace

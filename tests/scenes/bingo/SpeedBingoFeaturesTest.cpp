@@ -4,6 +4,9 @@
 #include "app/data/TickText.h"
 #include "engine/random/Random.h"
 #include "lobby/TopBarCtrl.h"
+#include "monetisation/store/IAPGoods.h"
+#include "monetisation/store/StoreInAppPurchManager.h"
+#include "support/LogCapture.h"
 
 #include <numeric>
 
@@ -355,6 +358,76 @@ TEST(SpeedBingoPaging, ACardOfAnotherPageTakesNoTaps) {
     SpeedBingoPlayer::Round()->ChangeTargetNumber();
     bingo.Tap(2, *SpeedBingoPlayer::CellOf(2, ball));
     EXPECT_TRUE(SpeedBingoPlayer::CellOf(2, ball)) << "the hidden card stays undaubed";
+}
+
+} // namespace
+
+namespace {
+
+// After a time-out the rocket is offered: one purchase at a time, and when the store delivers
+// every card, on every page, completes one line and the summary follows 5 s later.
+TEST(SpeedBingoRocket, ABoughtRocketCompletesALineOnEveryCardThenTheSummary) {
+    TempFolder data;
+    SpeedBingoPlayer bingo(data.path);
+    SpeedBingoPlayer::SetStocks({}, 0);
+    StoreInAppPurchManager::instance().storeReady = true;
+    bingo.OpenBetScreen();
+    bingo.ChooseCards(4);
+    bingo.StartRound();
+    bingo.WaitUntil([] { return PlayerDataMannager::gameState == GameState::GameOver; }, 85);
+    bingo.player().Wait(3.1);
+    ExpectPasses(bingo.player().Click(std::string(overlay) + "/HuoJianEffect/HuoJian"));
+    ExpectPasses(bingo.player().ExpectActive(std::string(overlay) + "/BuyHuoJian", true));
+    ExpectPasses(bingo.player().Click(std::string(overlay) + "/BuyHuoJian/content/Buy"));
+    ExpectPasses(bingo.player().Click(std::string(overlay) + "/BuyHuoJian/content/Buy"));
+    EXPECT_TRUE(StoreInAppPurchManager::instance().IsPending(IAPGoods::specialRocket));
+    std::array<int, 4> before{};
+    for (int id = 1; id <= 4; ++id) {
+        before[static_cast<std::size_t>(id - 1)] = static_cast<int>(
+            SpeedBingoPlayer::Card(id)->GetBingShapeByState(BingoTime::ItemState::Selected).size());
+    }
+    StoreInAppPurchManager::instance().RePurchase(IAPGoods::specialRocket);
+    EXPECT_TRUE(PlayerGlobalData::playerBuyRemoveAd());
+    EXPECT_EQ(BingoTime::BingoTimeReadingUICtrl::instance->BuyHuoJianCount(), 1);
+    bingo.player().Wait(3.5);
+    for (int id = 1; id <= 4; ++id) {
+        EXPECT_EQ(SpeedBingoPlayer::Card(id)->GetBingShapeByState(BingoTime::ItemState::Selected).size(),
+                  static_cast<std::size_t>(before[static_cast<std::size_t>(id - 1)] + 1))
+            << "card " << id;
+    }
+    EXPECT_FALSE(bingo.IsOpen(summaryScreen));
+    bingo.player().Wait(1.6);
+    EXPECT_TRUE(bingo.IsOpen(summaryScreen));
+    StoreInAppPurchManager::instance().storeReady = false;
+}
+
+// Without the round's template Start opens nothing and pays nothing; a level without an entry
+// refuses Start with a log line.
+TEST(SpeedBingoBadInput, AMissingRoundScreenOrLevelMovesNoGems) {
+    TempFolder resources;
+    std::filesystem::copy(ORVANTA_RESOURCE_DIR, resources.path, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(resources.path / "Prefabs/BingoTime/UI/BingoGame.prefab");
+    TempFolder data;
+    engine::testing::GameSession game(data.path, resources.path);
+    game.player().Wait(0.1);
+    ExpectPasses(game.player().Click("Canvas/UIRoot/WelcomeUI/Content/Accept"));
+    game.player().Wait(3);
+    GameTypeMannager::gamePlayType = GamePalyType::SpecialBingo;
+    PlayerGlobalData::gameNowPlayLevel = 2;
+    UIManager::instance().OpenUI(UIType::BingoTimeYaZhu);
+    game.player().Wait(1.2);
+    const int gems = PlayerGlobalData::PlayerDiamonCount();
+    engine::testing::LogCapture log;
+    ExpectPasses(game.player().Click(std::string(betScreen) + "/BuyButton/PlayBinoNow"));
+    EXPECT_EQ(PlayerGlobalData::PlayerDiamonCount(), gems);
+    EXPECT_EQ(PlayerGlobalData::playerNowPlayTime(), 0);
+    EXPECT_NE(log.Text().find("nothing is paid"), std::string::npos);
+    // The same bet screen on a level the table lacks.
+    PlayerGlobalData::gameNowPlayLevel = 9;
+    ExpectPasses(game.player().Click(std::string(betScreen) + "/BuyButton/PlayBinoNow"));
+    EXPECT_EQ(PlayerGlobalData::PlayerDiamonCount(), gems);
+    EXPECT_NE(log.Text().find("cannot start"), std::string::npos);
+    PlayerGlobalData::gameNowPlayLevel = 2;
 }
 
 } // namespace
