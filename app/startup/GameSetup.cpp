@@ -3,6 +3,7 @@
 #include "app/RegisterAppComponents.h"
 #include "app/data/PlayerGlobalData.h"
 #include "app/util/ResourceManager.h"
+#include "bingo/RegisterBingoComponents.h"
 #include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/Prefs.h"
@@ -62,6 +63,7 @@ void SetUpGame() {
     StartLobbyRun();
     RegisterMonetisationComponents();
     RegisterPokerTableComponents();
+    RegisterBingoComponents();
     ConnectSeams();
 }
 

@@ -1,5 +1,6 @@
 #include "tools/common/GeneratorRun.h"
 #include "tools/sprites/BallPainter.h"
+#include "tools/sprites/BingoPainter.h"
 #include "tools/sprites/HeadPicPainter.h"
 #include "tools/sprites/IconPainter.h"
 #include "tools/sprites/MoreGamesPainter.h"
@@ -23,7 +24,21 @@ int WriteBalls(TextRenderer& text, const Folder& out) {
     for (int number = 1; number <= tools::BallPainter::lastNumber; ++number) {
         painter.Ball(number).SavePng(out / "Sprite" / "Balls" / (std::to_string(number) + ".png"));
     }
-    return tools::BallPainter::lastNumber;
+    int written = tools::BallPainter::lastNumber;
+    for (const auto& [colour, blank] : tools::BallPainter::Blanks()) {
+        blank.SavePng(out / "Sprite" / "Balls" / "Blank" / (colour + ".png"));
+        ++written;
+    }
+    return written;
+}
+
+// The speed bingo screens' disc, pool slot, level titles and backgrounds.
+int WriteBingo(TextRenderer& text, const Folder& out) {
+    const auto pictures = tools::BingoPainter(text).All();
+    for (const auto& [path, picture] : pictures) {
+        picture.SavePng(out / "Sprite" / "Bingo" / (path + ".png"));
+    }
+    return static_cast<int>(pictures.size());
 }
 
 // A sliced sprite's border goes in a ".sprite" file beside it, [left, bottom, right, top].
@@ -104,5 +119,6 @@ int main(int argc, char** argv) {
                                       {"icons", WithText(WriteIcons)},
                                       {"rooms", WithText(WriteRooms)},
                                       {"heads", WithText(WriteHeadPics)},
-                                      {"moregames", WithText(WriteMoreGames)}});
+                                      {"moregames", WithText(WriteMoreGames)},
+                                      {"bingo", WithText(WriteBingo)}});
 }

@@ -1,0 +1,28 @@
+#include "bingo/RegisterBingoComponents.h"
+
+#include "bingo/bet/BingYaZhuaCtrl.h"
+#include "bingo/bet/SpeedBingoEntry.h"
+#include "bingo/card/BingoTimeGamePanelCtrl.h"
+#include "bingo/card/BingoTimeGird.h"
+#include "bingo/grid/SwinpCard.h"
+#include "bingo/round/BingoGameUiCtrl.h"
+#include "bingo/round/BingoTimeReadingUICtrl.h"
+#include "bingo/round/BingoToolUiCtrl.h"
+#include "bingo/summary/BingoTimeSumaryCtrl.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "lobby/TopBarCtrl.h"
+
+void RegisterBingoComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    registry.Register<SwinpCard>("SwinpCard");
+    registry.Register<BingoTime::BingoTimeGird>("BingoTimeGird");
+    registry.Register<BingoTime::BingoTimeGamePanelCtrl>("BingoTimeGamePanelCtrl");
+    registry.Register<BingoTime::BingoGameUiCtrl>("BingoGameUiCtrl");
+    registry.Register<BingoTime::BingoToolUiCtrl>("BingoToolUiCtrl");
+    registry.Register<BingoTime::BingoTimeReadingUICtrl>("BingoTimeReadingUICtrl");
+    registry.Register<BingoTime::BingoTimeSumaryCtrl>("BingoTimeSumaryCtrl");
+    registry.Register<BingoTime::BingYaZhuaCtrl>("BingYaZhuaCtrl");
+    registry.Register<BingoTime::SpeedBingoEntry>("SpeedBingoEntry");
+    // The bingo top bar is the lobby's, but only the bingo screens carry it.
+    registry.Register<TopBarCtrl>("TopBarCtrl");
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/screens/GamePalyType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+class GamePlayPosManager;
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+namespace BingoTime {
+
+// The bingo bet screen: the card count (1, 2, 4 or 6), the bet per card from the level's bet
+// levels, the total and the payout rows, the level's growing jackpot, and Start, which pays the
+// gems and opens the round. It also measures the world size of one layout unit for the bingo
+// screens and runs the level check shortly after it opens.
+class BingYaZhuaCtrl final : public engine::Component {
+public:
+    static constexpr double setUpDelay = 0.1;
+
+    GamePalyType currentBingoType = GamePalyType::SpecialBingo;
+
+    // The remembered card-count toggle of the family in play, 0 to 3.
+    int playerLastCardCountIndex() const;
+    void playerLastCardCountIndex(int index) const;
+
+    void OnCardSelect(int cardAmount, int index);
+    void OnClickAddPitPerBtn();
+    void OnClikcReducePerBtn();
+    void OnCickStartGame();
+    void OnClickBuyPower();
+    void OnClickDajiangTip();
+    void OnClickDaJiangTipClose();
+    void BackDating();
+    void StartGuide(int /*index*/) {}
+    void EndGuide(int /*index*/) {}
+
+    // The default bet per card: the remembered step, else the level nearest gems / 40 (the first
+    // of equally near ones); 0 without levels.
+    static int DefaultBet(const std::vector<int>& levels, int rememberedIndex, int gems);
+    static std::string FormatNumber(int number);
+    // Why Start is refused with this level's data; empty when it may start.
+    static std::string StartRefusal(bool hasLevelEntry, const std::vector<int>& levels, int perCard);
+    int GetPerCardBit() const;
+    int GetIndexPerCardBit(int perBit) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void InitYaZhuUI();
+    void InitStartGameData();
+    void UpdateUI();
+    void ShowTatal();
+    void ShowBitper();
+    void ShowDajiangNumber();
+    void UpdaeBingoModel();
+    // Opens the round of the family in play; false when it did not open.
+    bool OpenGameManUI();
+    void DoCheckUserLeveUp();
+    void HideDaJiangTip();
+    static void CloseBetScreen();
+
+    engine::Ref<GamePlayPosManager> m_BackKey;
+    engine::Ref<engine::Object> m_CardList;
+    engine::Ref<engine::Text> m_TotalBetText;
+    engine::Ref<engine::Text> m_BitPerCardText;
+    engine::Ref<engine::Object> m_BingoModels;
+    engine::Ref<engine::Text> m_DaJiangNumber;
+    engine::Ref<engine::Object> m_DajiangTip;
+    engine::Ref<engine::Image> m_Title;
+    std::vector<int> m_PerCardLevel;
+    double m_UpdateJackpot = 0;
+    bool m_ClickSoundOn = false;
+    bool m_Started = false;
+};
+
+} // namespace BingoTime

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tools/common/Canvas.h"
+#include "tools/common/TextRenderer.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tools {
+
+// Paints the speed bingo screens' pieces: the turning disc behind the called ball, a bonus-pool
+// diamond slot, and each bingo level's bet-screen title and round background.
+class BingoPainter final {
+public:
+    static constexpr int discSize = 192;
+    static constexpr int slotSize = 48;
+    static constexpr int titleWidth = 560;
+    static constexpr int titleHeight = 110;
+    static constexpr int backgroundWidth = 1334;
+    static constexpr int backgroundHeight = 750;
+
+    explicit BingoPainter(TextRenderer& text) : text(text) {}
+
+    // Every picture with its path below "Sprite/Bingo/".
+    std::vector<std::pair<std::string, Canvas>> All();
+
+private:
+    Canvas BallDisc();
+    Canvas DiamondSlot();
+    Canvas Title(const std::string& caption, Color colour);
+    Canvas Background(Color top, Color bottom);
+
+    TextRenderer& text;
+};
+
+} // namespace tools
