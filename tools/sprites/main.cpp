@@ -4,6 +4,7 @@
 #include "tools/sprites/IconPainter.h"
 #include "tools/sprites/RoomCatalogue.h"
 #include "tools/sprites/RoomTilePainter.h"
+#include "tools/sprites/StorePainter.h"
 #include "tools/sprites/UiPainter.h"
 
 #include <filesystem>
@@ -76,6 +77,22 @@ int WriteHeadPics(TextRenderer&, const Folder& out) {
     return tools::HeadPicPainter::count;
 }
 
+// The shop's packs, the house adverts, and the close and selection frames they use; sliced
+// pictures get their border beside them.
+int WriteStore(TextRenderer& text, const Folder& out) {
+    int written = 0;
+    for (const auto& [name, picture] : tools::StorePainter(text).All()) {
+        const auto image = out / (name + ".png");
+        picture.SavePng(image);
+        ++written;
+        if (name == "Sprite/UI/selected") {
+            WriteSliceBorder(image, 30, 30);
+            ++written;
+        }
+    }
+    return written;
+}
+
 // Most groups draw text; a renderer is cheap to open, so every run gets one.
 tools::GeneratorRun::Body WithText(int (*write)(TextRenderer&, const Folder&)) {
     return [write](const GeneratorOptions& options) {
@@ -92,5 +109,6 @@ int main(int argc, char** argv) {
                                       {"ui", WithText(WriteUi)},
                                       {"icons", WithText(WriteIcons)},
                                       {"rooms", WithText(WriteRooms)},
-                                      {"heads", WithText(WriteHeadPics)}});
+                                      {"heads", WithText(WriteHeadPics)},
+                                      {"store", WithText(WriteStore)}});
 }
