@@ -87,22 +87,26 @@ void AdsSuperManager::ShowInterAd(engine::Callback<> onWillShow, engine::Callbac
 
 engine::Routine AdsSuperManager::ShowInterstitial(engine::Callback<> onEndShow) {
     showing = true;
+    interstitialClosed = false;
     co_await engine::WaitForSeconds(showDelay);
-    auto closed = std::make_shared<bool>(false);
-    m_IAdsStrategy->ShowInterAd(engine::Callback<>::Closure(this, [closed] { *closed = true; }));
-    const double handedAt = engine::Time::Now();
-    const double watchdog = AppSettings::Current().adCloseWatchdogSeconds;
-    co_await engine::WaitUntil([closed, handedAt, watchdog] {
-        return *closed || engine::Time::Now() - handedAt + engine::timeTolerance >= watchdog;
-    });
-    if (!*closed) {
-        spdlog::warn("The interstitial reported no close within {} s; the game goes on without it", watchdog);
+    m_IAdsStrategy->ShowInterAd(engine::Callback<>::Bind(this, &AdsSuperManager::OnInterstitialClosed));
+    closeDeadline = engine::Time::Now() + AppSettings::Current().adCloseWatchdogSeconds;
+    // The condition captures only this: a capture with a destructor inside a co_await
+    // expression is destroyed twice by the compiler in use.
+    co_await engine::WaitUntil([this] { return CloseCameOrOverdue(); });
+    if (!interstitialClosed) {
+        spdlog::warn("The interstitial reported no close within {} s; the game goes on without it",
+                     AppSettings::Current().adCloseWatchdogSeconds);
     }
     LoadInterAd();
     co_await engine::WaitForSeconds(hideDelay);
     SetMaskInfo(false);
     showing = false;
     onEndShow.Invoke();
+}
+
+bool AdsSuperManager::CloseCameOrOverdue() const {
+    return interstitialClosed || engine::Time::Now() + engine::timeTolerance >= closeDeadline;
 }
 
 bool AdsSuperManager::VideoAdIsLoadOk() const {

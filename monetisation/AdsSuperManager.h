@@ -52,10 +52,14 @@ public:
 private:
     static AdsSuperManager& Create();
     engine::Routine ShowInterstitial(engine::Callback<> onEndShow);
+    void OnInterstitialClosed() { interstitialClosed = true; }
+    bool CloseCameOrOverdue() const;
 
     std::unique_ptr<IAdsStrategy> m_IAdsStrategy;
     engine::Ref<engine::Object> maskImage;
     bool showing = false;
+    bool interstitialClosed = false;
+    double closeDeadline = 0;
     static inline engine::Ref<AdsSuperManager> live;
     static inline bool isInit = false;
 };

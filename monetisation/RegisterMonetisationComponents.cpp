@@ -2,14 +2,14 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "monetisation/AdsSuperManager.h"
+#include "monetisation/MonetisationDemoButton.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
-#include "monetisation/shop/ShopDemoOpener.h"
 #include "platform/RegisterPlatformComponents.h"
 
 void RegisterMonetisationComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
     registry.Register<AdsSuperManager>("AdsSuperManager");
     registry.Register<BuyCoinAndDiamonShopUICtrl>("BuyCoinAndDiamonShopUICtrl");
-    registry.Register<ShopDemoOpener>("ShopDemoOpener");
+    registry.Register<MonetisationDemoButton>("MonetisationDemoButton");
     RegisterPlatformComponents();
 }

@@ -1,6 +1,6 @@
 #include "tools/sprites/StorePainter.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 namespace tools {
@@ -11,25 +11,24 @@ const Color gold = Color::Rgb(0xf5c542);
 const Color darkGold = Color::Rgb(0xa8741a);
 const Color white = Color::Rgb(0xffffff);
 
-// Heaps of 1, 3, 6, 10 and 15 pieces, stacked in rows from the bottom.
-int PiecesFor(int rank) {
-    constexpr std::array<int, 5> pieces{15, 10, 6, 3, 1};
-    return pieces[static_cast<std::size_t>(rank - 1)];
+// Heaps of 15, 10, 6, 3 and 1 pieces: triangles with rows of 5 down to 1 piece at the bottom.
+int RowsFor(int rank) {
+    return 6 - rank;
 }
 
-template <class Draw> void Heap(int pieces, float pieceRadius, Draw draw) {
-    int row = 0;
-    int placed = 0;
-    while (placed < pieces) {
-        const int inRow = std::min(5 - row, pieces - placed);
-        const float y = 160 - pieceRadius - 8 - static_cast<float>(row) * pieceRadius * 1.2f;
+float PieceRadius(int rows) {
+    return std::min(44.0f, 140.0f / (1.5f * static_cast<float>(rows) + 0.5f));
+}
+
+template <class Draw> void Heap(int rows, Draw draw) {
+    const float radius = PieceRadius(rows);
+    for (int row = 0; row < rows; ++row) {
+        const int inRow = rows - row;
+        const float y = 150 - radius - static_cast<float>(row) * radius * 1.3f;
         for (int i = 0; i < inRow; ++i) {
-            const float x =
-                80 + (static_cast<float>(i) - static_cast<float>(inRow - 1) / 2) * pieceRadius * 1.5f;
-            draw(Point{x, y});
+            const float x = 80 + (static_cast<float>(i) - static_cast<float>(inRow - 1) / 2) * radius * 1.5f;
+            draw(Point{x, y}, radius);
         }
-        placed += inRow;
-        ++row;
     }
 }
 
@@ -50,9 +49,7 @@ std::vector<std::pair<std::string, Canvas>> StorePainter::All() {
 
 Canvas StorePainter::CoinPack(int rank) {
     Canvas pack(packSize, packSize);
-    const int pieces = PiecesFor(rank);
-    const float radius = pieces > 6 ? 18.0f : pieces > 1 ? 24.0f : 44.0f;
-    Heap(pieces, radius, [&](Point c) {
+    Heap(RowsFor(rank), [&](Point c, float radius) {
         pack.Fill(Shape::Circle(c, radius), Paint::Radial({c.x - radius / 3, c.y - radius / 3}, radius * 1.6f,
                                                           Color::Rgb(0xffe58f), darkGold));
         pack.Fill(Shape::Circle(c, radius * 0.75f).Outline(2), darkGold.Shaded(-0.15f));
@@ -62,11 +59,9 @@ Canvas StorePainter::CoinPack(int rank) {
 
 Canvas StorePainter::GemPack(int rank) {
     Canvas pack(packSize, packSize);
-    const int pieces = PiecesFor(rank);
-    const float r = pieces > 6 ? 18.0f : pieces > 1 ? 24.0f : 44.0f;
     const Color mid = Color::Rgb(0x22b8cf);
     const Color deep = Color::Rgb(0x1864ab);
-    Heap(pieces, r, [&](Point c) {
+    Heap(RowsFor(rank), [&](Point c, float r) {
         const Shape gem = Shape::Polygon({{c.x - r, c.y - r * 0.3f},
                                           {c.x - r * 0.55f, c.y - r * 0.8f},
                                           {c.x + r * 0.55f, c.y - r * 0.8f},
