@@ -55,6 +55,19 @@ TEST_F(TemplateCatalogue, ControllersFindTheirChildren) {
          {"Content", "Content/Tile", "Content/Content", "Content/Yes", "Content/No", "Content/Ok"}},
         {"Prefabs/Common/MessageBox/MessageBoxBingoTip", {"Content/Tile", "Content/Content", "Content/Ok"}},
         {"Prefabs/Common/PlayerUpLevel", {"PlayerLevel", "PlayerOldLevel", "ReWard"}},
+        {"Prefabs/Common/ShopPanel",
+         {"Content", "Content/BuyCoin", "Content/BuyDiamon", "Content/ButtonList", "Content/Text",
+          "Content/TapBuy", "Content/CloseButton", "Content/ButtonList/Pack1/Icon",
+          "Content/ButtonList/Pack1/Amount", "Content/ButtonList/Pack1/Price",
+          "Content/ButtonList/Pack5/Price"}},
+        {"Prefabs/Platform/StoreConfirm",
+         {"Content/Product", "Content/Price", "Content/Confirm", "Content/Cancel"}},
+        {"Prefabs/Platform/ConsentForm", {"Content/Allow", "Content/Refuse"}},
+        {"Prefabs/Platform/HouseAdvert", {"Art", "Label", "Countdown", "Close"}},
+        {"Prefabs/Platform/PhotoPicker", {"Content/Path", "Content/Ok", "Content/Cancel"}},
+        {"Scenes/MonetisationDemo",
+         {"Canvas/UIRoot", "StartMain", "Canvas/BuyChips", "Canvas/BuyGems", "Canvas/Advert",
+          "Canvas/Watch"}},
     };
     for (const auto& c : cases) {
         const auto source = resources().Load<engine::Template>(c.templatePath);
