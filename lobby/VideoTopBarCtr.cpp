@@ -287,7 +287,7 @@ void VideoTopBarCtr::OnClickBuyCoinsButton() {
     SoundManager::instance().PlayVideoPokerSound(SoundType::click);
     // The purchase itself credits and counts up; nothing is left to do here.
     BuyCoinAndDiamonShopUICtrl::OpenShopPanel(
-        ShopType::Coins, BuyCoinAndDiamonShopUICtrl::BuyCallback::Closure(this, [](int) {}));
+        ShopType::Coins, BuyCoinAndDiamonShopUICtrl::OnBuyCallback::Closure(this, [](int) {}));
 }
 
 void VideoTopBarCtr::OnClickChangeHeadPic() {

@@ -106,6 +106,12 @@ public:
     // A name that nothing uses.
     static constexpr std::string_view bingoPlayerLastCardCountKey = "bingoPlayerLastCardCountKey";
 
+    // Purchases and adverts.
+    // Ids of the store orders already granted, newest last: a compact JSON list of texts.
+    static constexpr TextKey GrantedPurchaseOrders{"GrantedPurchaseOrders", "[]"};
+    // The advert consent: 0 not asked yet, 1 allowed, 2 refused.
+    static constexpr IntKey HouseAdsConsent{"HouseAdsConsent", 0};
+
     // Tutorials.
     // State of each older-style guide, by guide index.
     static constexpr JsonKey touritstGuideData{"touritstGuideData", ""};

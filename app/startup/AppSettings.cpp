@@ -5,6 +5,7 @@
 #include "engine/os/OsServices.h"
 #include "engine/resources/TextAsset.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <spdlog/spdlog.h>
@@ -142,6 +143,30 @@ std::string ReadLink(const SettingsReader& reader, const Json::Value& object, st
     return link;
 }
 
+// Letters, digits and dots: a prefix that cannot change what a product id means to the store.
+bool IsProductPrefix(std::string_view prefix) {
+    return std::all_of(prefix.begin(), prefix.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.'; });
+}
+
+void ReadStore(const SettingsReader& reader, const Json::Value& root, AppSettings& settings) {
+    const Json::Value& store = reader.Object(root, "store");
+    settings.storeProductPrefix = reader.Text(store, "productPrefix", "store");
+    if (!IsProductPrefix(settings.storeProductPrefix)) {
+        reader.Warn("store.productPrefix", "may hold only lower-case letters, digits and dots; none is used");
+        settings.storeProductPrefix.clear();
+    }
+    settings.storePublicKey = reader.Text(store, "publicKey", "store");
+    const Json::Value& listing = reader.Object(store, "listing");
+    for (auto it = listing.begin(); it != listing.end(); ++it) {
+        if (it.value().is_string()) {
+            settings.storePrices.emplace(it.key(), it.value().get<std::string>());
+        } else {
+            reader.Warn("store.listing." + LogExcerpt(it.key()), "is not a text; the price is not shown");
+        }
+    }
+}
+
 } // namespace
 
 AppSettings AppSettings::Parse(std::string_view text, std::string_view file) {
@@ -171,6 +196,19 @@ AppSettings AppSettings::Parse(std::string_view text, std::string_view file) {
             !engine::OsServices::IsOpenableLink(settings.moreGamesUrls.back())) {
             reader.Warn(key, "\"" + LogExcerpt(settings.moreGamesUrls.back()) +
                                  "\" is not an https: link; it will not open");
+        }
+    }
+    ReadStore(reader, root, settings);
+    const Json::Value& ads = reader.Object(root, "ads");
+    settings.interstitialAdUnitId = reader.Text(ads, "interstitialUnitId", "ads");
+    settings.rewardedAdUnitId = reader.Text(ads, "rewardedUnitId", "ads");
+    if (const auto found = ads.find("closeWatchdogSeconds"); found != ads.end()) {
+        const auto seconds = Json::TryAs<double>(*found);
+        if (seconds && *seconds >= 1 && *seconds <= 300) {
+            settings.adCloseWatchdogSeconds = *seconds;
+        } else {
+            reader.Warn("ads.closeWatchdogSeconds",
+                        "must be a number of 1 to 300 seconds; using the default");
         }
     }
     return settings;

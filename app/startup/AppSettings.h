@@ -3,6 +3,7 @@
 #include "app/startup/GameChannel.h"
 #include "engine/json/Json.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,17 @@ public:
     std::string appQuitReconmentAppUrl;
     // Store pages of the more-games list, in icon order.
     std::vector<std::string> moreGamesUrls;
+    // The store listing: a product id is this prefix and a suffix of the goods table.
+    std::string storeProductPrefix;
+    // The store's public key: a secret of the listing, handed to the store and never logged.
+    std::string storePublicKey;
+    // Product suffix to the price the shop shows.
+    std::map<std::string, std::string, std::less<>> storePrices;
+    std::string interstitialAdUnitId;
+    std::string rewardedAdUnitId;
+    // How long an interstitial handed to the network may stay without its close before the
+    // game takes its screen back.
+    double adCloseWatchdogSeconds = 10;
 
     // Reads the settings text of `file`. Missing members keep their defaults; members of the
     // wrong kind and unknown channel names do too, and unreadable text or text that is not an

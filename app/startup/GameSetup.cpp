@@ -2,6 +2,7 @@
 
 #include "app/RegisterAppComponents.h"
 #include "app/data/PlayerGlobalData.h"
+#include "app/screens/UIManager.h"
 #include "app/util/ResourceManager.h"
 #include "bingo/RegisterBingoComponents.h"
 #include "engine/random/Random.h"
@@ -10,6 +11,12 @@
 #include "lobby/PlayerLeveUpUICtrl.h"
 #include "lobby/RegisterLobbyComponents.h"
 #include "monetisation/RegisterMonetisationComponents.h"
+#include "monetisation/SDKManager.h"
+#include "monetisation/purchase/GrantedOrders.h"
+#include "platform/HouseAdNetwork.h"
+#include "platform/NativeEntry.h"
+#include "platform/SandboxStore.h"
+#include "platform/StandInPanels.h"
 #include "poker/legacy/VideoPokerManager.h"
 #include "poker/legacy/VideoPukerDataMannager.h"
 #include "poker/table/RegisterPokerTableComponents.h"
@@ -31,7 +38,19 @@ private:
     std::shared_ptr<const engine::Sprite> sprite;
 };
 
+// The desktop stand-ins of the phone's services answer through the bridge, open their panels
+// under the UI root, ask consent once the terms are accepted and keep the answer in the store.
+void ConnectStandIns() {
+    NativeEntry::toApp = [](const std::string& message) { SDKManager::instance().AndroidToApp(message); };
+    StandInPanels::parent = &UIManager::UIRoot;
+    SandboxStore::isGrantSaved = &GrantedOrders::Contains;
+    HouseAdNetwork::readConsent = [] { return PrefsKeys::HouseAdsConsent.Get(); };
+    HouseAdNetwork::writeConsent = [](int answer) { PrefsKeys::HouseAdsConsent.Set(answer); };
+    HouseAdNetwork::mayAskConsent = [] { return PrefsKeys::isAcceptPrivateKey.Get(); };
+}
+
 void ConnectSeams() {
+    ConnectStandIns();
     // The level check in the player data opens the lobby's popup.
     PlayerGlobalData::showPlayerLevelUpUI = &PlayerLeveUpUICtrl::ShowPlayerLevelUpUI;
     // The older poker engine keeps its settings in the store and loads cards as sprites.

@@ -23,6 +23,8 @@ void SpeedBingoEntry::Update() {
     GameTypeMannager::gamePlayType = GamePalyType::SpecialBingo;
     PlayerGlobalData::gameNowPlayLevel = 2;
     UIManager::instance().OpenUI(UIType::BingoTimeYaZhu);
+    // As the lobby's bottom bar does: the lobby page goes, so nothing below takes a press.
+    UIManager::instance().Close(UIType::VPMainPage, true, false);
 }
 
 } // namespace BingoTime

@@ -17,9 +17,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "monetisation/purchase/IAPGoods.h"
+#include "monetisation/purchase/StoreInAppPurchManager.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
-#include "monetisation/store/IAPGoods.h"
-#include "monetisation/store/StoreInAppPurchManager.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,20 +1,59 @@
 #pragma once
 
 #include "app/util/SingleObject.h"
+#include "engine/callback/Callback.h"
+#include "monetisation/purchase/IPurchManager.h"
 
-// The front of in-app purchases. The desktop has no store behind it yet: the first Init sets
-// the channel up, later ones ask it for the owned purchases again, and both find nothing.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+// The purchase front every screen buys through. It grants coin and gem packs and VIP itself,
+// hands bingo power-up packs to the bingo shop and leaves rockets and balls to their buyers;
+// every completed purchase first removes interstitial adverts for good. A success grants only
+// a purchase the player started and is still waiting for, or an owned order a store query
+// reported, and each order only once; the buyer's callback is answered once, with (true,
+// amount) on success and (false, "0") on failure or cancellation.
 class StoreInAppPurchManager final : public SingleObject<StoreInAppPurchManager> {
 public:
-    void Init();
+    using PurchCallback = engine::Callback<bool, std::string>;
 
-    bool IsInit() const { return isInit; }
-    // How often Init was asked for in this run; the lobby asks on every entry.
+    // Set where the game is set up, by the subsystems that show or grant what was bought.
+    static inline std::function<void(int iapGoodsId)> grantBingoPack;
+    static inline std::function<void(std::int64_t credits)> showCoinsGranted;
+    static inline std::function<void(int gems)> showGemsGranted;
+
+    // The grant table: credits (cents) for goods 1 to 5, gems for 6 to 10.
+    static const std::map<int, std::int64_t> dictRewaed;
+
+    // The first call connects the store channel; later calls ask it for owned purchases again.
+    void Init();
+    bool IsInit() const { return purchManager != nullptr; }
     int InitRequests() const { return initRequests; }
 
-private:
-    void TryQueryPurchasesInApp() const;
+    // Starts the purchase of goods `id` (1 to 18), keeping the callback for it in place of an
+    // earlier one. False, with nothing kept, for another id or before Init.
+    bool Purch(int id, PurchCallback callbackUI);
+    bool IsPending(int id) const { return purchaseUIBack.contains(id); }
 
-    bool isInit = false;
+    void OnPurchaseBack(const PurchaseReply& reply);
+    // Grants goods `id` and returns the amount.
+    int RePurchase(int iapGoodsId);
+    void RePurchaseCoins(std::int64_t count);
+    void RePurchaseGems(int count);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnPurchaseResult(bool result, int id, const std::string& orderId);
+    void Answer(int id, bool result, int amount);
+
+    std::unique_ptr<IPurchManager> purchManager;
+    std::map<int, PurchCallback> purchaseUIBack;
+    // Store queries whose owned purchases are still being reported.
+    int openQueries = 0;
     int initRequests = 0;
 };

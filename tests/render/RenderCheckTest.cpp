@@ -101,6 +101,7 @@ TEST_F(RenderCheck, LobbyPagesAndQuitDialogAreLegible) {
     const std::string swipe = "drag " + page + "/Content/GameSelect -400 0\nwait 0.6\n";
     const auto script = data.path / "lobby.script";
     std::ofstream(script) << "wait 0.5\nclick Canvas/UIRoot/WelcomeUI/Content/Accept\nwait 3.5\n"
+                          << "click Canvas/UIRoot/ConsentForm/Content/Refuse\nwait 0.5\n"
                           << "expect " << page << "/TopBar/Coin/Count text 5,000\n"
                           << "screenshot \"" << first.string() << "\"\n"
                           << swipe << swipe << swipe << swipe << "wait 0.3\n"

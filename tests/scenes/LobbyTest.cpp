@@ -441,8 +441,9 @@ TEST(Lobby, EachBingoButtonSetsItsFamilyAndLevelAndOpensTheBetScreen) {
 }
 
 TEST(Lobby, ABingoButtonWithoutTheBetScreenKeepsTheLobby) {
+    const ResourceCopy resources({}, {"Prefabs/BingoTime/UI/BingoYaZhuUI.prefab"});
     LogCapture log;
-    LobbySession game;
+    LobbySession game(resources.path());
     game.EnterFromTheTermsGate();
     ExpectPasses(game.player().Click(Lobby("Bottom/SpecialBingo")));
     game.player().Frames(2);

@@ -175,6 +175,19 @@ TEST_F(TemplateCatalogue, ControllersFindTheirChildren) {
          {"Coin/Count", "Diamond/Count", "PlayerLevel/Progress", "PlayerLevel/PlayerLevel", "Diamond/Icon",
           "Coin/AddText", "Diamond/AddText", "Coin/Add", "Diamond/Add", "Coin", "PlayerLevel", "Diamond",
           "Coin/Icon", "Home", "Set", "SepcaialBouns/Collect", "SepcaialBouns/Time"}},
+        {"Prefabs/Common/ShopPanel",
+         {"Content", "Content/BuyCoin", "Content/BuyDiamon", "Content/ButtonList", "Content/Text",
+          "Content/TapBuy", "Content/CloseButton", "Content/ButtonList/Pack1/Icon",
+          "Content/ButtonList/Pack1/Amount", "Content/ButtonList/Pack1/Price",
+          "Content/ButtonList/Pack5/Price"}},
+        {"Prefabs/Platform/StoreConfirm",
+         {"Content/Product", "Content/Price", "Content/Confirm", "Content/Cancel"}},
+        {"Prefabs/Platform/ConsentForm", {"Content/Allow", "Content/Refuse"}},
+        {"Prefabs/Platform/HouseAdvert", {"Art", "Label", "Countdown", "Close"}},
+        {"Prefabs/Platform/PhotoPicker", {"Content/Path", "Content/Ok", "Content/Cancel"}},
+        {"Scenes/MonetisationDemo",
+         {"Canvas/UIRoot", "StartMain", "Canvas/BuyChips", "Canvas/BuyGems", "Canvas/Advert",
+          "Canvas/Watch"}},
     };
     for (const auto& c : cases) {
         const auto source = resources().Load<engine::Template>(c.templatePath);

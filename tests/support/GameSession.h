@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/data/PrefsKeys.h"
 #include "app/startup/GameSetup.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/GameHost.h"
 #include "engine/script/SceneDriver.h"
 #include "engine/store/Prefs.h"
+#include "platform/HouseAdNetwork.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +19,11 @@ namespace engine::testing {
 // host the program builds, with links recorded and sounds listened to.
 class GameSession {
 public:
+    // Unless a test asks for the advert consent form, the player answered it in an earlier run
+    // (refusing adverts, so no advert comes between the screens a test drives).
     explicit GameSession(const std::filesystem::path& dataFolder,
-                         const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR) {
+                         const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR,
+                         bool askForAdConsent = false) {
         RegisterEngineComponents();
         SetUpGame();
         GameHost::Options options;
@@ -32,6 +37,9 @@ public:
         EXPECT_EQ(opened.status, GameHost::OpenStatus::Opened);
         host = std::move(opened.host);
         driver = std::make_unique<SceneDriver>(host->GetEngine());
+        if (!askForAdConsent && !PrefsKeys::HouseAdsConsent.Get()) {
+            PrefsKeys::HouseAdsConsent.Set(static_cast<int>(HouseAdNetwork::Consent::Refused));
+        }
         EXPECT_TRUE(host->LoadScene());
     }
 

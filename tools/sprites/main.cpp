@@ -6,6 +6,7 @@
 #include "tools/sprites/MoreGamesPainter.h"
 #include "tools/sprites/RoomCatalogue.h"
 #include "tools/sprites/RoomTilePainter.h"
+#include "tools/sprites/StorePainter.h"
 #include "tools/sprites/UiPainter.h"
 
 #include <filesystem>
@@ -102,6 +103,22 @@ int WriteMoreGames(TextRenderer& text, const Folder& out) {
     return tools::MoreGamesPainter::count;
 }
 
+// The shop's packs, the house adverts, and the close and selection frames they use; sliced
+// pictures get their border beside them.
+int WriteStore(TextRenderer& text, const Folder& out) {
+    int written = 0;
+    for (const auto& [name, picture] : tools::StorePainter(text).All()) {
+        const auto image = out / (name + ".png");
+        picture.SavePng(image);
+        ++written;
+        if (name == "Sprite/UI/selected") {
+            WriteSliceBorder(image, 30, 30);
+            ++written;
+        }
+    }
+    return written;
+}
+
 // Most groups draw text; a renderer is cheap to open, so every run gets one.
 tools::GeneratorRun::Body WithText(int (*write)(TextRenderer&, const Folder&)) {
     return [write](const GeneratorOptions& options) {
@@ -120,5 +137,6 @@ int main(int argc, char** argv) {
                                       {"rooms", WithText(WriteRooms)},
                                       {"heads", WithText(WriteHeadPics)},
                                       {"moregames", WithText(WriteMoreGames)},
-                                      {"bingo", WithText(WriteBingo)}});
+                                      {"bingo", WithText(WriteBingo)},
+                                      {"store", WithText(WriteStore)}});
 }

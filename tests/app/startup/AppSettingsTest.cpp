@@ -117,8 +117,32 @@ TEST(AppSettings, TheShippedSettingsFileIsWellFormed) {
     TestEngine engine(std::filesystem::path(ORVANTA_SOURCE_DIR) / "resources");
     ExpectSettings(AppSettings::Current(),
                    {false, false, true, GameChannel::Google, "https://orvanta.example/terms",
-                    "https://orvanta.example/privacy", "support@orvanta.example"},
+                    "https://orvanta.example/privacy", "support@orvanta.example",
+                    "https://orvanta.example/store/orvanta"},
                    "resources/Settings.json");
+    const AppSettings& shipped = AppSettings::Current();
+    EXPECT_EQ(shipped.storeProductPrefix, "com.velmora.orvanta.");
+    EXPECT_EQ(shipped.storePublicKey, "") << "no key ships with the game";
+    EXPECT_EQ(shipped.storePrices.size(), 18U);
+    EXPECT_FALSE(shipped.interstitialAdUnitId.empty());
+    EXPECT_FALSE(shipped.rewardedAdUnitId.empty());
+}
+
+TEST(AppSettings, StoreAndAdvertValuesAreChecked) {
+    LogCapture log;
+    const AppSettings read = AppSettings::Parse(
+        R"({"store": {"productPrefix": "com.Evil/../", "publicKey": "KEY-1234", "listing": {"vip": "$1", "x": 3}},
+            "ads": {"interstitialUnitId": "i", "rewardedUnitId": "r", "closeWatchdogSeconds": 9000}})");
+    EXPECT_EQ(read.storeProductPrefix, "");
+    EXPECT_EQ(read.storePublicKey, "KEY-1234");
+    EXPECT_EQ(read.storePrices.size(), 1U);
+    EXPECT_EQ(read.storePrices.at("vip"), "$1");
+    EXPECT_EQ(read.interstitialAdUnitId, "i");
+    EXPECT_EQ(read.adCloseWatchdogSeconds, 10);
+    EXPECT_NE(log.Text().find("store.productPrefix"), std::string::npos);
+    EXPECT_NE(log.Text().find("store.listing.x"), std::string::npos);
+    EXPECT_NE(log.Text().find("ads.closeWatchdogSeconds"), std::string::npos);
+    EXPECT_EQ(log.Text().find("KEY-1234"), std::string::npos) << "the key is never logged";
 }
 
 TEST(AppSettings, MoreGamesLinksKeepTheirOrder) {

@@ -4,8 +4,9 @@
 #include "app/data/TickText.h"
 #include "engine/random/Random.h"
 #include "lobby/TopBarCtrl.h"
-#include "monetisation/store/IAPGoods.h"
-#include "monetisation/store/StoreInAppPurchManager.h"
+#include "monetisation/purchase/IAPGoods.h"
+#include "monetisation/purchase/StoreInAppPurchManager.h"
+#include "platform/SandboxStore.h"
 #include "support/LogCapture.h"
 
 #include <numeric>
@@ -370,7 +371,7 @@ TEST(SpeedBingoRocket, ABoughtRocketCompletesALineOnEveryCardThenTheSummary) {
     TempFolder data;
     SpeedBingoPlayer bingo(data.path);
     SpeedBingoPlayer::SetStocks({}, 0);
-    StoreInAppPurchManager::instance().storeReady = true;
+    SandboxStore::instance().SetMode(StandInMode::Scripted);
     bingo.OpenBetScreen();
     bingo.ChooseCards(4);
     bingo.StartRound();
@@ -386,7 +387,8 @@ TEST(SpeedBingoRocket, ABoughtRocketCompletesALineOnEveryCardThenTheSummary) {
         before[static_cast<std::size_t>(id - 1)] = static_cast<int>(
             SpeedBingoPlayer::Card(id)->GetBingShapeByState(BingoTime::ItemState::Selected).size());
     }
-    StoreInAppPurchManager::instance().RePurchase(IAPGoods::specialRocket);
+    ASSERT_TRUE(SandboxStore::instance().AnswerPayment(true));
+    bingo.player().Frames(3);
     EXPECT_TRUE(PlayerGlobalData::playerBuyRemoveAd());
     EXPECT_EQ(BingoTime::BingoTimeReadingUICtrl::instance->BuyHuoJianCount(), 1);
     bingo.player().Wait(3.5);
@@ -398,7 +400,6 @@ TEST(SpeedBingoRocket, ABoughtRocketCompletesALineOnEveryCardThenTheSummary) {
     EXPECT_FALSE(bingo.IsOpen(summaryScreen));
     bingo.player().Wait(1.6);
     EXPECT_TRUE(bingo.IsOpen(summaryScreen));
-    StoreInAppPurchManager::instance().storeReady = false;
 }
 
 // Without the round's template Start opens nothing and pays nothing; a level without an entry

@@ -65,6 +65,9 @@ public:
 
     // The lobby's Speed Bingo button: the family and level of speed bingo, then the bet screen.
     void OpenBetScreen() {
+        if (IsOpen(betScreen)) {
+            return; // a round's Continue comes back to it
+        }
         ExpectPasses(player().Click("Canvas/UIRoot/VideoPokerTypeSelect/Bottom/SpecialBingo"));
         player().Wait(1.2);
         EXPECT_EQ(GameTypeMannager::gamePlayType, GamePalyType::SpecialBingo);

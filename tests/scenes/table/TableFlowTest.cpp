@@ -219,8 +219,9 @@ TEST_F(TableFlow, AShortBalanceOpensTheCoinShopAndChangesNothingElse) {
         // The shop opens on its coins page; until its screen is built, the screen manager says
         // that it was asked for.
         const auto* shop = game.engine().GetScene().FindComponent<BuyCoinAndDiamonShopUICtrl>();
-        EXPECT_TRUE((shop != nullptr && shop->Page() == ShopType::Coins) ||
-                    log.Text().find("prefabs/common/shoppanel") != std::string::npos);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->Page(), ShopType::Coins);
+        UIManager::instance().Close(UIType::ShopPanel, true, false);
     }
     player().Wait(1);
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), stake - 1);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/util/SingleObject.h"
+#include "engine/callback/Callback.h"
+#include "platform/HouseAdNetwork.h"
+
+#include <optional>
+#include <string>
+
+// Gathers the player's consent, then starts the ad network and loads, shows and reloads one
+// interstitial and one rewarded advert. Nothing loads before the network has started, and it
+// starts only after consent that allows adverts.
+class AdmobController final : public SingleObject<AdmobController> {
+public:
+    std::string interstitialAdUnitId;
+    std::string rewardedAdAdUnitId;
+    bool openLog = false;
+    bool inited = false;
+    // Run when an interstitial closes, and when one fails to open, which ends it as well.
+    engine::Callback<> adsCloseEvent;
+    bool instersInLoading = false;
+    bool videoInLoading = false;
+
+    void Init(std::string idInters, std::string idVideo, bool autoLoadAd, bool openLog);
+    bool currentIntersIsLoadOk() const;
+    void RequestInterstitial();
+    void ShowInterstitialAd();
+    bool currentVidoAdIsLoadOk() const;
+    void LoadRewardedAd();
+    // Calls back once: true when the reward was earned; false when the advert was closed
+    // earlier, failed to show or was not loaded.
+    void ShowRewardedAd(engine::Callback<bool> callBack);
+    void DestoryInster();
+
+private:
+    void OnConsentInfo(std::optional<HouseAdNetwork::Error> error);
+    void OnConsentForm(std::optional<HouseAdNetwork::Error> error);
+    void OnNetworkStarted();
+    void OnInterstitialLoaded(bool ok, std::string response);
+    void OnInterstitialOpened();
+    void OnInterstitialFailedToOpen(std::string error);
+    void OnInterstitialClosed();
+    void OnRewardedLoaded(bool ok, std::string response);
+    void OnRewarded();
+    void OnRewardedEnded();
+    void OnRewardedFailedToShow(std::string error);
+    void AnswerRewarded(bool earned);
+
+    bool interstitialAd = false;
+    bool extraRewardedAd = false;
+    engine::Callback<bool> m_CurrentWatchVidoCallback;
+};

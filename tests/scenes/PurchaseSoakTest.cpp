@@ -1,0 +1,122 @@
+#include "app/data/PlayerGlobalData.h"
+#include "engine/random/Random.h"
+#include "monetisation/MonetisationSession.h"
+#include "monetisation/purchase/GoogleInAppPurchManager.h"
+#include "monetisation/purchase/IAPGoods.h"
+#include "platform/StoreLedger.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace monetisation_testing;
+
+// Appends one confirmed order, synced, as soon as the store has recorded it.
+void NoteConfirmed(const std::filesystem::path& file, const StoreOrder& order) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const std::string line = order.orderId + " " + order.productId + "\n";
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// A player buying, cancelling, replaying and re-entering the lobby at random, until killed.
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& data, const std::filesystem::path& confirmed,
+                                  std::uint64_t seed) {
+    engine::Random random(seed);
+    MonetisationSession session(data);
+    SandboxStore& store = SandboxStore::instance();
+    store.SetMode(StandInMode::Scripted);
+    std::vector<std::string> replies;
+    for (;;) {
+        switch (random.Range(0, 5)) {
+        case 0:
+        case 1: {
+            StoreInAppPurchManager::instance().Purch(random.Range(IAPGoods::coins1, IAPGoods::gems5 + 1), {});
+            session.player().Frames(1);
+            const bool confirm = random.Range(0, 3) != 0;
+            store.AnswerPayment(confirm);
+            if (confirm && !store.Ledger().Orders().empty()) {
+                const StoreOrder& order = store.Ledger().Orders().back();
+                NoteConfirmed(confirmed, order);
+                replies.push_back(R"({"tag":"googleIap","code":1,"data":")" + order.productId +
+                                  R"(","orderId":")" + order.orderId + R"("})");
+            }
+            break;
+        }
+        case 2:
+            if (!replies.empty()) {
+                store.Inject(replies[random.Below(replies.size())]);
+            }
+            break;
+        case 3:
+            StoreInAppPurchManager::instance().Init();
+            break;
+        default:
+            break;
+        }
+        session.player().Frames(random.Range(1, 4));
+    }
+}
+
+std::map<std::string, std::string> LedgerOrders(const std::filesystem::path& data) {
+    StoreLedger ledger(data / StoreLedger::fileName);
+    ledger.Load();
+    std::map<std::string, std::string> orders;
+    for (const StoreOrder& order : ledger.Orders()) {
+        orders.emplace(order.orderId, order.productId);
+    }
+    return orders;
+}
+
+TEST(PurchaseSoak, KillsNeverLoseOrDoubleAConfirmedOrder) {
+    TempFolder data;
+    const auto confirmed = data.path / "confirmed.txt";
+    std::map<std::string, std::string> known; // order id to product, once seen
+    engine::Random random(20261226);
+    for (int round = 0; round < 6; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PlayUntilKilled(data.path, confirmed, 1000 + static_cast<std::uint64_t>(round));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(400 + random.Range(0, 600)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        // Confirmed orders are those the player confirmed, and any the store had recorded
+        // before the kill cut the note short.
+        for (const auto& [id, product] : LedgerOrders(data.path)) {
+            known.emplace(id, product);
+        }
+    }
+    std::ifstream notes(confirmed);
+    for (std::string id, product; notes >> id >> product;) {
+        known.emplace(id, product);
+    }
+    MonetisationSession last(data.path);
+    last.player().Wait(1);
+    std::int64_t credits = 5000;
+    std::int64_t gems = PrefsKeys::PlayerDiamonCount.defaultValue;
+    for (const auto& [id, product] : known) {
+        const int goods = GoogleInAppPurchManager::SkuToGameGoodId(product);
+        ASSERT_TRUE(StoreInAppPurchManager::dictRewaed.contains(goods)) << product;
+        (goods <= IAPGoods::coins5 ? credits : gems) += StoreInAppPurchManager::dictRewaed.at(goods);
+    }
+    EXPECT_GT(known.size(), 3U) << "the soak bought something";
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credits);
+    EXPECT_EQ(PlayerGlobalData::PlayerDiamonCount(), gems);
+    EXPECT_TRUE(SandboxStore::instance().Ledger().Orders().empty());
+}
+
+} // namespace
