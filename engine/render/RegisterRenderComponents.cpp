@@ -1,5 +1,6 @@
 #include "engine/render/RegisterRenderComponents.h"
 
+#include "engine/render/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -24,6 +25,7 @@ void RegisterRenderComponents() {
     registry.Register<GridLayoutGroup>("GridLayoutGroup");
     registry.Register<ContentSizeFitter>("ContentSizeFitter");
     registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<Camera>("Camera");
 }
 
 } // namespace engine
