@@ -36,7 +36,7 @@ std::optional<CurveKey> ReadKey(const JsonValue& value) {
     if (!time || !number || (hasTangents && (!in || !out))) {
         return std::nullopt;
     }
-    return CurveKey{*time, *number, in, out};
+    return hasTangents ? CurveKey(*time, *number, *in, *out) : CurveKey(*time, *number);
 }
 
 } // namespace

@@ -10,6 +10,10 @@ namespace engine {
 // A keyframe of an AnimationCurve. Tangents are slopes (value per unit of time); a key without
 // them joins its neighbours in a straight line.
 struct CurveKey {
+    constexpr CurveKey(float t, float v) : time(t), value(v) {}
+    constexpr CurveKey(float t, float v, float in, float out)
+        : time(t), value(v), inTangent(in), outTangent(out) {}
+
     float time = 0;
     float value = 0;
     std::optional<float> inTangent;
