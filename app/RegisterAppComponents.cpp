@@ -22,6 +22,7 @@
 #include "app/widgets/FixCountScorll.h"
 #include "app/widgets/FixPointSroll.h"
 #include "app/widgets/UpdatePrefab.h"
+#include "app/widgets/WidgetDemoCtrl.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace {
@@ -36,6 +37,7 @@ void RegisterWidgets(engine::ComponentRegistry& registry) {
     registry.Register<DrawChartLine>("DrawChartLine");
     registry.Register<DragEventListener>("DragEventListener");
     registry.Register<UpdatePrefab>("UpdatePrefab");
+    registry.Register<WidgetDemoCtrl>("WidgetDemoCtrl");
 }
 
 void RegisterMotion(engine::ComponentRegistry& registry) {

@@ -14,8 +14,10 @@ float Dot(engine::Vector2 a, engine::Vector2 b) {
 } // namespace
 
 void FlockItem::DescribeFields(engine::FieldList<FlockItem>& fields) {
-    fields.Field("head", &FlockItem::head)
-        .Field("type", &FlockItem::type)
+    fields
+        .Field("head", &FlockItem::head)
+        // "type" names the component in templates.
+        .Field("itemType", &FlockItem::type)
         .Field("isCanMove", &FlockItem::isCanMove)
         .Field("isCheckArriedTarget", &FlockItem::isCheckArriedTarget)
         .Field("reactionTime", &FlockItem::reactionTime);

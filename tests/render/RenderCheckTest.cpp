@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -89,6 +90,32 @@ TEST_F(RenderCheck, TermsGateAndLoadingScreenAreLegible) {
     EXPECT_GT(picture.BrightPixels(560, 120, 780, 150), 200) << "the percentage is drawn";
     const SDL_Color fill = picture.At(300, 195);
     EXPECT_GT(fill.g, fill.r + 40) << "the bar has begun to fill with green";
+}
+
+TEST_F(RenderCheck, DemoSceneShowsTheGameWidgetsAndRecyclesTheColumnWhenDragged) {
+    const auto before = checks / "widget-demo.png";
+    const auto after = checks / "widget-demo-dragged.png";
+    const auto script = data.path / "widgets.script";
+    std::ofstream(script) << "wait 2\nscreenshot \"" << before.string()
+                          << "\"\ndrag WidgetDemo/GameWidgets/Column 0 130\nwait 0.5\n"
+                             "expect WidgetDemo/GameWidgets/Column/Row/Label text Item 5\nscreenshot \""
+                          << after.string() << "\"\n";
+    ASSERT_EQ(RunGame("--scene Scenes/Demo --script '" + script.string() + "'", data.path), 0);
+    const Picture picture(before);
+    ASSERT_NE(picture.surface, nullptr);
+    EXPECT_GT(picture.BrightPixels(375, 200, 465, 390), 300) << "the column's item labels are drawn";
+    const SDL_Color ellipse = picture.At(780, 340);
+    EXPECT_GT(ellipse.r, ellipse.g + 80) << "the round image is filled at its centre";
+    const SDL_Color corner = picture.At(738, 313);
+    EXPECT_LT(corner.r, 120) << "and not in its rectangle's corner";
+    int gold = 0;
+    for (int x = 360; x < 640; ++x) {
+        for (int y = 600; y < 670; ++y) {
+            const SDL_Color c = picture.At(x, y);
+            gold += c.r > 200 && c.g > 150 && c.b < 120 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gold, 200) << "the chart line is drawn between the title and the slider";
 }
 
 } // namespace
