@@ -1,5 +1,6 @@
 #include "engine/ui/RegisterUiComponents.h"
 
+#include "engine/render/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +45,7 @@ void RegisterUiComponents() {
     registry.Register<InputField>("InputField");
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<ScrollSnap>("ScrollSnap");
+    registry.Register<Camera>("Camera");
 }
 
 } // namespace engine

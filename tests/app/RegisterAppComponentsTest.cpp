@@ -2,7 +2,11 @@
 #include "app/effects/ChangeChildColor.h"
 #include "app/effects/ColorAnimation.h"
 #include "app/effects/UIAnimation.h"
+#include "app/motion/FlockItem.h"
+#include "app/motion/RotationBack.h"
 #include "app/widgets/AnimButton.h"
+#include "app/widgets/FixCountScorll.h"
+#include "app/widgets/FixPointSroll.h"
 #include "engine/resources/Template.h"
 #include "support/TestEngine.h"
 
@@ -45,6 +49,39 @@ TEST(RegisterAppComponents, TemplatesCarryTheEffectsWithTheirFields) {
     EXPECT_FLOAT_EQ(fade->m_EndColor.r, 1);
     ASSERT_NE(bar->GetComponent<UIAnimation>(), nullptr);
     EXPECT_FLOAT_EQ(bar->GetComponent<UIAnimation>()->m_TimeInterval, 0.2f);
+}
+
+TEST(RegisterAppComponents, TemplatesCarryTheWidgetsAndDecorationsWithTheirFields) {
+    RegisterAppComponents();
+    TestEngine engine;
+    const auto source = engine::Template::FromJson(nlohmann::ordered_json::parse(R"({
+        "name": "Sheet", "rect": {"size": [200, 300]},
+        "components": [
+            {"type": "FixCountScorll", "aspect": 0, "activeSize": [400, 100], "childSize": [80, 100], "canMove": false},
+            {"type": "FixPointSroll", "decelerationRate": 0.25,
+             "scaleCurve": [{"time": 0, "value": 0.5}, {"time": 1, "value": 1}]},
+            {"type": "FlockItem", "itemType": 0, "reactionTime": 1.5},
+            {"type": "RotationBack", "rotatSpeed": [0, 0, -90]}
+        ]
+    })"),
+                                                   "Prefabs/Test/Sheet");
+    engine::Object* sheet = engine->Instantiate(*source);
+    ASSERT_NE(sheet, nullptr);
+    const auto* list = sheet->GetComponent<FixCountScorll>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->aspect, FixCountScorll::FixCountScorllAspect::horizontal);
+    EXPECT_EQ(list->childSize, (engine::Vector2{80, 100}));
+    EXPECT_FALSE(list->canMove);
+    const auto* drag = sheet->GetComponent<FixPointSroll>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_FLOAT_EQ(drag->decelerationRate, 0.25f);
+    EXPECT_FLOAT_EQ(drag->scaleCurve.Evaluate(0.5f), 0.75f);
+    const auto* fish = sheet->GetComponent<FlockItem>();
+    ASSERT_NE(fish, nullptr);
+    EXPECT_EQ(fish->type, FlockItem::FlockItemType::Head);
+    EXPECT_FLOAT_EQ(fish->reactionTime, 1.5f);
+    ASSERT_NE(sheet->GetComponent<RotationBack>(), nullptr);
+    EXPECT_FLOAT_EQ(sheet->GetComponent<RotationBack>()->rotatSpeed.z, -90);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -134,6 +135,32 @@ TEST_F(RenderCheck, LobbyPagesAndQuitDialogAreLegible) {
     ASSERT_NE(dialog.surface, nullptr);
     EXPECT_GT(dialog.BrightPixels(400, 440, 930, 470), 400) << "the question is drawn";
     EXPECT_GT(dialog.BrightPixels(470, 330, 570, 360), 100) << "the Yes button is labelled";
+}
+
+TEST_F(RenderCheck, DemoSceneShowsTheGameWidgetsAndRecyclesTheColumnWhenDragged) {
+    const auto before = checks / "widget-demo.png";
+    const auto after = checks / "widget-demo-dragged.png";
+    const auto script = data.path / "widgets.script";
+    std::ofstream(script) << "wait 2\nscreenshot \"" << before.string()
+                          << "\"\ndrag WidgetDemo/GameWidgets/Column 0 130\nwait 0.5\n"
+                             "expect WidgetDemo/GameWidgets/Column/Row/Label text Item 5\nscreenshot \""
+                          << after.string() << "\"\n";
+    ASSERT_EQ(RunGame("--scene Scenes/Demo --script '" + script.string() + "'", data.path), 0);
+    const Picture picture(before);
+    ASSERT_NE(picture.surface, nullptr);
+    EXPECT_GT(picture.BrightPixels(375, 200, 465, 390), 300) << "the column's item labels are drawn";
+    const SDL_Color ellipse = picture.At(780, 340);
+    EXPECT_GT(ellipse.r, ellipse.g + 80) << "the round image is filled at its centre";
+    const SDL_Color corner = picture.At(738, 313);
+    EXPECT_LT(corner.r, 120) << "and not in its rectangle's corner";
+    int gold = 0;
+    for (int x = 360; x < 640; ++x) {
+        for (int y = 600; y < 670; ++y) {
+            const SDL_Color c = picture.At(x, y);
+            gold += c.r > 200 && c.g > 150 && c.b < 120 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gold, 200) << "the chart line is drawn between the title and the slider";
 }
 
 } // namespace
