@@ -13,6 +13,7 @@
 #include "poker/legacy/VideoPukerDataMannager.h"
 #include "poker/table/RegisterPokerTableComponents.h"
 #include "poker/table/round/GameManager.h"
+#include "tutorials/RegisterTutorialsComponents.h"
 
 #ifndef ORVANTA_VERSION
 #define ORVANTA_VERSION "0.0.0"
@@ -62,6 +63,8 @@ void SetUpGame() {
     StartLobbyRun();
     RegisterMonetisationComponents();
     RegisterPokerTableComponents();
+    RegisterTutorialsComponents();
+    StartTutorialsRun();
     ConnectSeams();
 }
 

@@ -1,5 +1,6 @@
 // Runs the real program under SDL's offscreen driver and checks the pictures it saves. The
 // pictures stay in <build>/render-checks for a person to look at.
+#include "engine/store/PreferenceStore.h"
 #include "support/TestEngine.h"
 
 #include <SDL.h>
@@ -54,9 +55,21 @@ struct Picture {
     }
 };
 
+// A player who has been through the tutorials before, so the lobby shows no guide.
+void StoreTutorialsDone(const std::filesystem::path& data) {
+    auto opened = engine::PreferenceStore::Open(data);
+    for (const char* key : {"VideoPokersLineKey", "SpecialBingoLineKey", "VideoBingoLineKey"}) {
+        opened.store->SetInt(key, 1);
+    }
+    opened.store->SetString("touritstGuideData", R"({"3":1})");
+}
+
 class RenderCheck : public ::testing::Test {
 protected:
-    RenderCheck() { std::filesystem::create_directories(checks); }
+    RenderCheck() {
+        std::filesystem::create_directories(checks);
+        StoreTutorialsDone(data.path);
+    }
     TempFolder data;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/PrefsKeys.h"
 #include "app/startup/GameSetup.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/host/EngineComponents.h"
@@ -14,11 +15,15 @@
 namespace engine::testing {
 
 // The real game, headless, over a resource folder and a data folder of the test's: the same
-// host the program builds, with links recorded and sounds listened to.
+// host the program builds, with links recorded and sounds listened to. Unless a test is about
+// the first run's tutorials, it plays as a returning player who has finished them.
 class GameSession {
 public:
+    enum class Player { Returning, New };
+
     explicit GameSession(const std::filesystem::path& dataFolder,
-                         const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR) {
+                         const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR,
+                         Player player = Player::Returning) {
         RegisterEngineComponents();
         SetUpGame();
         GameHost::Options options;
@@ -32,7 +37,22 @@ public:
         EXPECT_EQ(opened.status, GameHost::OpenStatus::Opened);
         host = std::move(opened.host);
         driver = std::make_unique<SceneDriver>(host->GetEngine());
+        if (player == Player::Returning) {
+            StoreTutorialsDone();
+        }
         EXPECT_TRUE(host->LoadScene());
+    }
+
+    // The tutorial lines over and the in-game tourist guide done, unless the folder says otherwise.
+    static void StoreTutorialsDone() {
+        for (const char* family : {"VideoPokers", "SpecialBingo", "VideoBingo"}) {
+            if (!Prefs::HasKey(PrefsKeys::LineKey.Name(family))) {
+                PrefsKeys::LineKey.Set(family, true);
+            }
+        }
+        if (!PrefsKeys::touritstGuideData.Exists()) {
+            Prefs::SetString(PrefsKeys::touritstGuideData.name, R"({"3":1})");
+        }
     }
 
     Engine& engine() { return host->GetEngine(); }

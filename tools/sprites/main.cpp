@@ -1,5 +1,6 @@
 #include "tools/common/GeneratorRun.h"
 #include "tools/sprites/BallPainter.h"
+#include "tools/sprites/GuidePainter.h"
 #include "tools/sprites/HeadPicPainter.h"
 #include "tools/sprites/IconPainter.h"
 #include "tools/sprites/MoreGamesPainter.h"
@@ -87,6 +88,21 @@ int WriteMoreGames(TextRenderer& text, const Folder& out) {
     return tools::MoreGamesPainter::count;
 }
 
+// The tutorials' host figure, arrow and sliced frame.
+int WriteGuide(TextRenderer&, const Folder& out) {
+    int written = 0;
+    for (const auto& sprite : tools::GuidePainter().All()) {
+        const auto image = out / "Sprite" / "Guide" / (sprite.name + ".png");
+        sprite.canvas.SavePng(image);
+        ++written;
+        if (sprite.border > 0) {
+            WriteSliceBorder(image, sprite.border, sprite.border);
+            ++written;
+        }
+    }
+    return written;
+}
+
 // Most groups draw text; a renderer is cheap to open, so every run gets one.
 tools::GeneratorRun::Body WithText(int (*write)(TextRenderer&, const Folder&)) {
     return [write](const GeneratorOptions& options) {
@@ -104,5 +120,6 @@ int main(int argc, char** argv) {
                                       {"icons", WithText(WriteIcons)},
                                       {"rooms", WithText(WriteRooms)},
                                       {"heads", WithText(WriteHeadPics)},
-                                      {"moregames", WithText(WriteMoreGames)}});
+                                      {"moregames", WithText(WriteMoreGames)},
+                                      {"guide", WithText(WriteGuide)}});
 }
