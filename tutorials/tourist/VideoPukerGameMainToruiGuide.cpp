@@ -74,9 +74,10 @@ void VideoPukerGameMainToruiGuide::OnClickButton(int /*index*/) {
         GuideParts::PlayForwards(_people1.Get());
         Schedule(
             [this] {
-                EndHost(firstStep);
+                // Hidden before the host hears of it, so a host that moves on at once is shown.
                 Owner().SetActive(false);
                 GuideParts::SetActive(_people1, false);
+                EndHost(firstStep);
             },
             clipTime);
         return;
