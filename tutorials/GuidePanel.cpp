@@ -69,7 +69,9 @@ void GuidePanel::Update() {
     // its timed calls; the panel then shows nothing and takes no press, and the line stays open.
     hadHost = false;
     if (ChildOptiInfo* step = currentRun.Get()) {
-        spdlog::info("The host of guide step {} has gone; the step hides", step->orderIndex);
+        if (step->Owner().ActiveSelf()) {
+            spdlog::info("The host of guide step {} has gone; the step hides", step->orderIndex);
+        }
         step->AbortChildHint();
     }
 }

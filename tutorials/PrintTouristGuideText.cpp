@@ -11,7 +11,7 @@ void PrintTouristGuideText::DescribeFields(engine::FieldList<PrintTouristGuideTe
         .Field("soundType", &PrintTouristGuideText::soundType);
 }
 
-void PrintTouristGuideText::Start() {
+void PrintTouristGuideText::Awake() {
     _tipText = engine::Ref<engine::Text>(Owner().GetComponent<engine::Text>());
     tempString = GuideTyping::Take(&Owner());
     const GuideTyping::Timing timing{waitTime, useTime, GuideTyping::SoundFolder::VideoPoker};

@@ -24,5 +24,6 @@ public:
     static void DescribeFields(engine::FieldList<PrintTouristGuideText>& fields);
 
 protected:
-    void Start() override;
+    // First shown: cleared at once, so no frame shows the whole text before it is typed.
+    void Awake() override;
 };

@@ -157,6 +157,31 @@ TEST_F(GuideGate, AStepAnswersOncePerShowing) {
     EXPECT_EQ(host->calls.back(), "end -1") << "a new showing answers again";
 }
 
+// A template's text is cleared when first shown and typed out 0.3 s later over 1.4 s.
+TEST_F(GuideGate, ATemplateTextTypesOnceWhenFirstShown) {
+    const std::string text = std::string(panel) + "/Hint_3/People1/TexBox/Text";
+    const std::string typeSound = "oneshot:Sound/VideoPoker/type";
+    Gate().TryOpenGuide(GamePalyType::VideoPokers, *host, 2);
+    lobbytest::ExpectPasses(game.player().ExpectText(text, ""));
+    game.player().Wait(0.25);
+    lobbytest::ExpectPasses(game.player().ExpectText(text, ""));
+    EXPECT_EQ(game.CountSounds(typeSound), 0U);
+    game.player().Wait(0.75);
+    EXPECT_EQ(game.CountSounds(typeSound), 1U);
+    const std::string partial = game.player().TextAt(text).value_or("");
+    const std::string whole = "This is the table. Press DEAL to get your five cards.";
+    EXPECT_FALSE(partial.empty());
+    EXPECT_LT(partial.size(), whole.size());
+    EXPECT_EQ(whole.rfind(partial, 0), 0U) << "a growing prefix";
+    game.player().Wait(0.8);
+    lobbytest::ExpectPasses(game.player().ExpectText(text, whole));
+    // Shown again, the step keeps its text.
+    Gate().TryOpenGuide(GamePalyType::VideoPokers, *host, 2);
+    game.player().Wait(0.5);
+    lobbytest::ExpectPasses(game.player().ExpectText(text, whole));
+    EXPECT_EQ(game.CountSounds(typeSound), 1U);
+}
+
 // A step whose host has gone hides; the panel then shows nothing and takes no press.
 TEST_F(GuideGate, AStepWhoseHostIsDestroyedHides) {
     Gate().TryOpenGuide(GamePalyType::VideoPokers, *host, 0);
