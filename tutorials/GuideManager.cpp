@@ -1,46 +1,56 @@
 #include "tutorials/GuideManager.h"
 
 #include "app/data/PrefsKeys.h"
-#include "app/screens/UIManager.h"
-#include "app/screens/UIType.h"
 #include "app/startup/AppConst.h"
+#include "engine/store/Prefs.h"
+#include "tutorials/videopoker/VideoPokerGuidePanel.h"
 
-namespace {
+#include <spdlog/spdlog.h>
 
-const GameAsset* GuidePanelOf(GamePalyType type) {
-    switch (type) {
-    case GamePalyType::VideoPokers:
-        return &UIType::VideoPokerGuidePanel;
-    case GamePalyType::SpecialBingo:
-    case GamePalyType::VideoBingo:
-        return &UIType::BingoGuidePanel;
-    default:
-        return nullptr;
-    }
+bool GuideManager::HasLine(GamePalyType gamePalyType) {
+    return gamePalyType == GamePalyType::VideoPokers || gamePalyType == GamePalyType::SpecialBingo ||
+           gamePalyType == GamePalyType::VideoBingo;
 }
 
-} // namespace
+bool GuideManager::GetGuideLineOver(GamePalyType gamePalyType) const {
+    const std::string key = PrefsKeys::LineKey.Name(GamePalyTypeName(gamePalyType));
+    const std::int32_t stored = engine::Prefs::GetInt(key, 0);
+    if (stored != 0 && stored != 1) {
+        spdlog::warn("{} holds {}; only 1 ends a tutorial line, so the line counts as open", key, stored);
+    }
+    return stored == 1;
+}
 
 bool GuideManager::CheckCanGuide(GamePalyType gamePalyType, int /*index*/) const {
     if (AppConst::TestGuide && gamePalyType != GamePalyType::VideoPokers) {
         return true;
     }
-    return !PrefsKeys::LineKey.Get(GamePalyTypeName(gamePalyType));
+    return !GetGuideLineOver(gamePalyType);
 }
 
-void GuideManager::TryOpenGuide(GamePalyType gamePalyType, ITouristGuide& /*host*/, int index) {
-    if (!CheckCanGuide(gamePalyType, index)) {
+void GuideManager::TryOpenGuide(GamePalyType gamePalyType, ITouristGuide& host, int index) {
+    if (!HasLine(gamePalyType) || !CheckCanGuide(gamePalyType, index)) {
         return;
     }
-    // The panel's steps come with the panels themselves; until then the request opens the panel.
-    if (const GameAsset* panel = GuidePanelOf(gamePalyType)) {
-        UIManager::instance().OpenUI(*panel);
+    if (gamePalyType != GamePalyType::VideoPokers) {
+        spdlog::info("The bingo guide panel is not built; step {} of {} opens nothing", index,
+                     GamePalyTypeName(gamePalyType));
+        return;
+    }
+    const bool wasOpen = VideoPokerGuidePanel::instance() != nullptr;
+    VideoPokerGuidePanel* panel = VideoPokerGuidePanel::Open();
+    if (panel != nullptr && !panel->OpenGuide(index, host) && !wasOpen) {
+        // A panel opened for a step it lacks would only cover the screen.
+        panel->ClosePanel();
     }
 }
 
 void GuideManager::SetGuideLineOver(GamePalyType gamePalyType) {
     PrefsKeys::LineKey.Set(GamePalyTypeName(gamePalyType), true);
-    if (gamePalyType == GamePalyType::VideoPokers) {
-        UIManager::instance().Close(UIType::VideoPokerGuidePanel, true, false);
+    if (gamePalyType != GamePalyType::VideoPokers) {
+        return;
+    }
+    if (VideoPokerGuidePanel* panel = VideoPokerGuidePanel::instance()) {
+        panel->ClosePanel();
     }
 }

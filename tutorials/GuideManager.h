@@ -5,18 +5,26 @@
 
 class ITouristGuide;
 
-// The tutorial manager: decides whether a game family's tutorial may still run, hands step
-// requests to the family's guide panel and marks a family's tutorial line as finished.
+// The gate and dispatcher of the tutorial lines, one per game family with a line (video poker,
+// speed bingo, video bingo): whether a line may run, the step requests of the host screens and
+// the flag that ends a line. It is the only thing that opens a guide panel.
 class GuideManager final : public SingleObject<GuideManager> {
 public:
     // Does nothing; start-up calls it so the manager exists from the start.
     void Init() {}
-    // True with the test-tutorial switch on (except for video poker), or while the family's
-    // tutorial line is not finished; the index is not used.
+    // True with the test-tutorial switch on, except for video poker; otherwise while the line
+    // is not over. The index is not used.
     bool CheckCanGuide(GamePalyType gamePalyType, int index) const;
-    // While the line may run, opens the family's guide panel for step `index` of `host`; the
-    // families without a line open nothing.
+    // Only the integer 1 under the line's key ends a line.
+    bool GetGuideLineOver(GamePalyType gamePalyType) const;
+    // While the line may run, opens step `index` of the family's line for `host` on the line's
+    // panel (opening the panel when needed). A missing panel, step or component opens nothing.
     void TryOpenGuide(GamePalyType gamePalyType, ITouristGuide& host, int index);
-    // Stores the line as finished; for video poker the guide panel closes too.
+    // Stores the line as over; for video poker it also closes the guide panel when it is open.
     void SetGuideLineOver(GamePalyType gamePalyType);
+    // Does nothing; nothing calls it.
+    void OnOverGuideProgess(GamePalyType /*gamePalyType*/, int /*index*/) {}
+
+    // Whether a family has a tutorial line at all.
+    static bool HasLine(GamePalyType gamePalyType);
 };

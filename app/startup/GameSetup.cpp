@@ -21,6 +21,7 @@
 #include "poker/legacy/VideoPukerDataMannager.h"
 #include "poker/table/RegisterPokerTableComponents.h"
 #include "poker/table/round/GameManager.h"
+#include "tutorials/RegisterTutorialsComponents.h"
 
 #ifndef ORVANTA_VERSION
 #define ORVANTA_VERSION "0.0.0"
@@ -83,6 +84,8 @@ void SetUpGame() {
     RegisterMonetisationComponents();
     RegisterPokerTableComponents();
     RegisterBingoComponents();
+    RegisterTutorialsComponents();
+    StartTutorialsRun();
     ConnectSeams();
 }
 

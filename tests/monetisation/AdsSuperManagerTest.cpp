@@ -147,7 +147,7 @@ TEST(AdvertConsent, WithoutConsentNothingLoads) {
 TEST(AdvertConsent, TheFormOpensOnceAfterTheTermsAndTheAnswerIsKept) {
     TempFolder data;
     {
-        GameSession game(data.path, ORVANTA_RESOURCE_DIR, true);
+        GameSession game(data.path, ORVANTA_RESOURCE_DIR, GameSession::Player::Returning, true);
         game.player().Wait(2);
         EXPECT_EQ(game.player().Find("Canvas/UIRoot/ConsentForm"), nullptr) << "not before the terms";
         ExpectPasses(game.player().Click("Canvas/UIRoot/WelcomeUI/Content/Accept"));
@@ -158,7 +158,7 @@ TEST(AdvertConsent, TheFormOpensOnceAfterTheTermsAndTheAnswerIsKept) {
         game.player().Wait(1);
         EXPECT_TRUE(AdsSuperManager::instance().canShowAds());
     }
-    GameSession again(data.path, ORVANTA_RESOURCE_DIR, true);
+    GameSession again(data.path, ORVANTA_RESOURCE_DIR, GameSession::Player::Returning, true);
     again.player().Wait(3);
     EXPECT_EQ(again.player().Find("Canvas/UIRoot/ConsentForm"), nullptr);
     EXPECT_TRUE(AdsSuperManager::instance().canShowAds());
@@ -168,7 +168,7 @@ TEST(AdvertConsent, AConsentErrorStopsEveryAdvertForTheRun) {
     TempFolder data;
     { MonetisationSession first(data.path); }
     engine::testing::LogCapture log;
-    GameSession game(data.path, ORVANTA_RESOURCE_DIR, true);
+    GameSession game(data.path, ORVANTA_RESOURCE_DIR, GameSession::Player::Returning, true);
     // Raised before the controller asks, on the frame the game starts.
     HouseAdNetwork::instance().consentUpdateError = HouseAdNetwork::Error{7, "offline"};
     game.player().Wait(3);

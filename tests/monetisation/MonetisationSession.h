@@ -23,7 +23,7 @@ inline void ExpectPasses(const engine::StepResult& step) {
 class MonetisationSession {
 public:
     explicit MonetisationSession(const std::filesystem::path& data, bool allowAdverts = true)
-        : game(data, ORVANTA_RESOURCE_DIR, true) {
+        : game(data, ORVANTA_RESOURCE_DIR, GameSession::Player::Returning, true) {
         auto& player = game.player();
         player.Wait(0.1);
         if (!PrefsKeys::isAcceptPrivateKey.Get()) {

@@ -1,5 +1,6 @@
 // Runs the real program under SDL's offscreen driver and checks the pictures it saves. The
 // pictures stay in <build>/render-checks for a person to look at.
+#include "engine/store/PreferenceStore.h"
 #include "support/TestEngine.h"
 
 #include <SDL.h>
@@ -7,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
 #include <string>
 
 using engine::testing::TempFolder;
@@ -55,9 +58,21 @@ struct Picture {
     }
 };
 
+// A player who has been through the tutorials before, so the lobby shows no guide.
+void StoreTutorialsDone(const std::filesystem::path& data) {
+    auto opened = engine::PreferenceStore::Open(data);
+    for (const char* key : {"VideoPokersLineKey", "SpecialBingoLineKey", "VideoBingoLineKey"}) {
+        opened.store->SetInt(key, 1);
+    }
+    opened.store->SetString("touritstGuideData", R"({"3":1})");
+}
+
 class RenderCheck : public ::testing::Test {
 protected:
-    RenderCheck() { std::filesystem::create_directories(checks); }
+    RenderCheck() {
+        std::filesystem::create_directories(checks);
+        StoreTutorialsDone(data.path);
+    }
     TempFolder data;
 };
 
@@ -161,6 +176,44 @@ TEST_F(RenderCheck, DemoSceneShowsTheGameWidgetsAndRecyclesTheColumnWhenDragged)
         }
     }
     EXPECT_GT(gold, 200) << "the chart line is drawn between the title and the slider";
+}
+
+// A new player's tutorial round from the terms gate, played from the script beside this test,
+// with its pictures saved among the render checks.
+TEST(RenderCheckTutorial, TheVideoPokerTutorialStepsAreLegible) {
+    std::filesystem::create_directories(checks);
+    TempFolder fresh;
+    std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/tests/render/video-poker-tutorial.script");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto script = fresh.path / "tutorial.script";
+    std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
+                                                "screenshot " + checks.string() + "/");
+    ASSERT_EQ(RunGame("--script '" + script.string() + "'", fresh.path), 0);
+
+    const auto gold = [](SDL_Color c) { return c.r > 200 && c.g > 120 && c.b < 110; };
+    const Picture offer(checks / "tutorial-0-offer.png");
+    ASSERT_NE(offer.surface, nullptr);
+    EXPECT_GT(offer.BrightPixels(560, 360, 1100, 420), 800) << "the offer is typed out";
+    const Picture room(checks / "tutorial-1-room.png");
+    ASSERT_NE(room.surface, nullptr);
+    const SDL_Color ring = room.At(66, 502);
+    EXPECT_TRUE(gold(ring)) << "a frame around room tile 1: " << int(ring.r) << "," << int(ring.g) << ","
+                            << int(ring.b);
+    const SDL_Color framed = room.At(208, 440);
+    const SDL_Color dimmed = room.At(514, 440);
+    EXPECT_GT(framed.r + framed.g + framed.b, 2 * (dimmed.r + dimmed.g + dimmed.b)) << "the rest is dimmed";
+    for (const char* step : {"tutorial-2-deal.png", "tutorial-3-draw.png"}) {
+        const Picture table(checks / step);
+        ASSERT_NE(table.surface, nullptr) << step;
+        const SDL_Color edge = table.At(1205, 44);
+        EXPECT_TRUE(gold(edge)) << step << ": a frame around the Deal/Draw button: " << int(edge.r) << ","
+                                << int(edge.g) << "," << int(edge.b);
+        EXPECT_GT(table.BrightPixels(1225, 30, 1310, 60), 150) << step << ": the button shows through";
+    }
+    const Picture end(checks / "tutorial-4-end.png");
+    ASSERT_NE(end.surface, nullptr);
+    EXPECT_GT(end.BrightPixels(520, 360, 1060, 480), 800) << "the closing message is typed out";
 }
 
 } // namespace

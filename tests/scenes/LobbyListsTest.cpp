@@ -245,7 +245,7 @@ TEST_F(LobbyLists, EveryButtonOfTheOldLobbyListOpensTheVideoPokerLobby) {
     }
     UIManager::instance().Close(UIType::VPMainPage, true, false);
     game.player().Frames(1);
-    list->EndGuide(4); // asks for the next older guide, which has no screen: nothing opens
+    list->EndGuide(4); // asks for the next older guide, the message, over the list
     EXPECT_EQ(game.player().Find(lobbyPage), nullptr);
     list->EndGuide(1);
     game.player().Frames(1);

@@ -75,19 +75,14 @@ private:
 };
 
 // The game in a fresh data folder, played from the terms gate into the lobby. The run-long
-// values of the screens that other tests ran are put back first; the tutorial lines are stored
-// as finished unless the test is about the first run's tutorial.
+// values of the screens that other tests ran are put back first; the player is a returning one
+// (the tutorials finished) unless the test is about the first run's tutorial.
 class LobbySession {
 public:
     explicit LobbySession(const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR,
                           bool tutorialsDone = true)
-        : game((ResetRunValues(), data.path), resources) {
-        if (tutorialsDone) {
-            for (const char* family : {"VideoPokers", "SpecialBingo", "VideoBingo"}) {
-                PrefsKeys::LineKey.Set(family, true);
-            }
-        }
-    }
+        : game((ResetRunValues(), data.path), resources,
+               tutorialsDone ? GameSession::Player::Returning : GameSession::Player::New) {}
 
     // Accept the terms, let the bar fill and the loading screen close.
     void EnterFromTheTermsGate() {

@@ -95,22 +95,17 @@ TEST(Lobby, StartActionsRunOnceAfterTheLoadingScreenThenOncePerEntry) {
 // The catalogue registers its tutorial start before the start actions fire, so a player who
 // has not finished the tutorial is offered it on every entry.
 TEST(Lobby, TheTutorialIsAskedForOnEveryEntryWhileItsLineIsOpen) {
-    LogCapture log;
     LobbySession game(ORVANTA_RESOURCE_DIR, false);
-    const auto requests = [&log] {
-        const std::string text = log.Text();
-        std::size_t count = 0;
-        for (auto at = text.find("videopokerguidepanel is missing"); at != std::string::npos;
-             at = text.find("videopokerguidepanel is missing", at + 1)) {
-            ++count;
-        }
-        return count;
-    };
+    const std::string offer = "Canvas/UIRoot/VideoPokerGuidePanel/Hint_1";
     game.EnterFromTheTermsGate();
-    EXPECT_EQ(requests(), 1U);
-    ReturnToTheLobby(game);
+    ExpectPasses(game.player().ExpectActive(offer, true));
+    UIManager::instance().Close(UIType::VPMainPage, true, false);
+    game.player().Frames(2);
+    // The offer goes with the catalogue that asked for it.
+    ExpectPasses(game.player().ExpectActive(offer, false));
+    GameTypeMannager::instance().OpenDating(false, {});
     game.player().Wait(0.5);
-    EXPECT_EQ(requests(), 2U);
+    ExpectPasses(game.player().ExpectActive(offer, true));
 }
 
 TEST(Lobby, ThePageAndPositionComeBackWhenAGameReturnsToTheLobby) {

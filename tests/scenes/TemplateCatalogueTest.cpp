@@ -188,6 +188,16 @@ TEST_F(TemplateCatalogue, ControllersFindTheirChildren) {
         {"Scenes/MonetisationDemo",
          {"Canvas/UIRoot", "StartMain", "Canvas/BuyChips", "Canvas/BuyGems", "Canvas/Advert",
           "Canvas/Watch"}},
+        {"Prefabs/Guide/VideoPokerGuidePanel",
+         {"Hint_1/TexBox/Yes", "Hint_1/TexBox/No", "Hint_1/TexBox/Text", "Hint_2/Button", "Hint_2/Hight",
+          "Hint_2/Arrow", "Hint_3/DealHigheMask/Hole", "Hint_3/People1", "Hint_3/Step/Point/Button",
+          "Hint_4/Step/CardPoint", "Hint_4/Step/DrawPoint/Button", "Hint_4/DrawHightMask/CardHole",
+          "Hint_4/DrawHightMask/DrawHole", "Hint_4/People2", "Hint_5/People2/TexBox/Continue"}},
+        {"Prefabs/VideoPoker/TouristGuide/1", {"Ok", "TexBox/Text"}},
+        {"Prefabs/VideoPoker/TouristGuide/3",
+         {"Step/Deal/Button", "Step/Deal/Hight", "Step/Card0/Button", "Step/Card0/Hight", "Step/Card2/Button",
+          "Step/Card2/Hight", "People1", "People2"}},
+        {"Prefabs/VideoPoker/TouristGuide/4", {"TexBox/Yes", "TexBox/No", "TexBox/Text"}},
     };
     for (const auto& c : cases) {
         const auto source = resources().Load<engine::Template>(c.templatePath);

@@ -16,14 +16,18 @@
 namespace engine::testing {
 
 // The real game, headless, over a resource folder and a data folder of the test's: the same
-// host the program builds, with links recorded and sounds listened to.
+// host the program builds, with links recorded and sounds listened to. Unless a test is about
+// the first run's tutorials, it plays as a returning player who has finished them.
 class GameSession {
 public:
-    // Unless a test asks for the advert consent form, the player answered it in an earlier run
-    // (refusing adverts, so no advert comes between the screens a test drives).
+    enum class Player { Returning, New };
+
+    // A returning player has finished every tutorial. Unless a test asks for the advert consent
+    // form, the player answered it in an earlier run (refusing adverts, so no advert comes
+    // between the screens a test drives).
     explicit GameSession(const std::filesystem::path& dataFolder,
                          const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR,
-                         bool askForAdConsent = false) {
+                         Player player = Player::Returning, bool askForAdConsent = false) {
         RegisterEngineComponents();
         SetUpGame();
         GameHost::Options options;
@@ -40,7 +44,22 @@ public:
         if (!askForAdConsent && !PrefsKeys::HouseAdsConsent.Get()) {
             PrefsKeys::HouseAdsConsent.Set(static_cast<int>(HouseAdNetwork::Consent::Refused));
         }
+        if (player == Player::Returning) {
+            StoreTutorialsDone();
+        }
         EXPECT_TRUE(host->LoadScene());
+    }
+
+    // The tutorial lines over and the in-game tourist guide done, unless the folder says otherwise.
+    static void StoreTutorialsDone() {
+        for (const char* family : {"VideoPokers", "SpecialBingo", "VideoBingo"}) {
+            if (!Prefs::HasKey(PrefsKeys::LineKey.Name(family))) {
+                PrefsKeys::LineKey.Set(family, true);
+            }
+        }
+        if (!PrefsKeys::touritstGuideData.Exists()) {
+            Prefs::SetString(PrefsKeys::touritstGuideData.name, R"({"3":1})");
+        }
     }
 
     Engine& engine() { return host->GetEngine(); }

@@ -1,6 +1,7 @@
 #include "tools/common/GeneratorRun.h"
 #include "tools/sprites/BallPainter.h"
 #include "tools/sprites/BingoPainter.h"
+#include "tools/sprites/GuidePainter.h"
 #include "tools/sprites/HeadPicPainter.h"
 #include "tools/sprites/IconPainter.h"
 #include "tools/sprites/MoreGamesPainter.h"
@@ -119,6 +120,21 @@ int WriteStore(TextRenderer& text, const Folder& out) {
     return written;
 }
 
+// The tutorials' host figure, arrow and sliced frame.
+int WriteGuide(TextRenderer&, const Folder& out) {
+    int written = 0;
+    for (const auto& sprite : tools::GuidePainter().All()) {
+        const auto image = out / "Sprite" / "Guide" / (sprite.name + ".png");
+        sprite.canvas.SavePng(image);
+        ++written;
+        if (sprite.border > 0) {
+            WriteSliceBorder(image, sprite.border, sprite.border);
+            ++written;
+        }
+    }
+    return written;
+}
+
 // Most groups draw text; a renderer is cheap to open, so every run gets one.
 tools::GeneratorRun::Body WithText(int (*write)(TextRenderer&, const Folder&)) {
     return [write](const GeneratorOptions& options) {
@@ -138,5 +154,6 @@ int main(int argc, char** argv) {
                                       {"heads", WithText(WriteHeadPics)},
                                       {"moregames", WithText(WriteMoreGames)},
                                       {"bingo", WithText(WriteBingo)},
-                                      {"store", WithText(WriteStore)}});
+                                      {"store", WithText(WriteStore)},
+                                      {"guide", WithText(WriteGuide)}});
 }

@@ -38,9 +38,6 @@ public:
 protected:
     TableSession() : game(data.path) {
         PrefsKeys::isAcceptPrivateKey.Set(true);
-        for (const char* family : {"VideoPokers", "SpecialBingo", "VideoBingo"}) {
-            PrefsKeys::LineKey.Set(family, true);
-        }
         player().Wait(3.2); // start-up: the loading screen closes
     }
 
