@@ -2,15 +2,18 @@
 
 #include "app/RegisterAppComponents.h"
 #include "app/data/PlayerGlobalData.h"
+#include "app/startup/AppConstString.h"
 #include "app/util/ResourceManager.h"
 #include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/store/Prefs.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
 #include "lobby/RegisterLobbyComponents.h"
 #include "monetisation/RegisterMonetisationComponents.h"
 #include "poker/legacy/VideoPokerManager.h"
 #include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/legacy/VideoPukerRewardManarger.h"
 #include "poker/table/RegisterPokerTableComponents.h"
 #include "poker/table/round/GameManager.h"
 
@@ -39,6 +42,15 @@ void ConnectSeams() {
     };
     VideoPukerDataMannager::settingWriter = [](std::string_view key, int value) {
         engine::Prefs::SetInt(key, value);
+    };
+    // The older screens read their rules file as a text resource and deal from the game's generator.
+    VideoPukerDataMannager::rulersReader = []() -> std::optional<std::string> {
+        const auto asset = engine::Engine::Current().GetResources().Load<engine::TextAsset>(
+            AppConstString::videoRulersConfigPath);
+        return asset ? std::optional(asset->text) : std::nullopt;
+    };
+    VideoPukerRewardManarger::randomBelow = [](std::uint64_t bound) {
+        return engine::Random::Default().Below(bound);
     };
     VideoPokerManager::assetLoader = [](std::string_view path,
                                         std::string_view bundle) -> std::shared_ptr<const PokerSprite> {
