@@ -14,6 +14,7 @@
 #include "poker/legacy/VideoPokerManager.h"
 #include "poker/legacy/VideoPukerDataMannager.h"
 #include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/legacy/screens/RegisterPokerLegacyComponents.h"
 #include "poker/table/RegisterPokerTableComponents.h"
 #include "poker/table/round/GameManager.h"
 
@@ -74,6 +75,7 @@ void SetUpGame() {
     StartLobbyRun();
     RegisterMonetisationComponents();
     RegisterPokerTableComponents();
+    RegisterPokerLegacyComponents();
     ConnectSeams();
 }
 
