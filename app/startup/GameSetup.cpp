@@ -3,10 +3,12 @@
 #include "app/RegisterAppComponents.h"
 #include "app/data/PlayerGlobalData.h"
 #include "app/screens/UIManager.h"
+#include "app/startup/AppConstString.h"
 #include "app/util/ResourceManager.h"
 #include "bingo/RegisterBingoComponents.h"
 #include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/store/Prefs.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
 #include "lobby/RegisterLobbyComponents.h"
@@ -19,6 +21,8 @@
 #include "platform/StandInPanels.h"
 #include "poker/legacy/VideoPokerManager.h"
 #include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/legacy/screens/RegisterPokerLegacyComponents.h"
 #include "poker/table/RegisterPokerTableComponents.h"
 #include "poker/table/round/GameManager.h"
 #include "tutorials/RegisterTutorialsComponents.h"
@@ -61,6 +65,15 @@ void ConnectSeams() {
     VideoPukerDataMannager::settingWriter = [](std::string_view key, int value) {
         engine::Prefs::SetInt(key, value);
     };
+    // The older screens read their rules file as a text resource and deal from the game's generator.
+    VideoPukerDataMannager::rulersReader = []() -> std::optional<std::string> {
+        const auto asset = engine::Engine::Current().GetResources().Load<engine::TextAsset>(
+            AppConstString::videoRulersConfigPath);
+        return asset ? std::optional(asset->text) : std::nullopt;
+    };
+    VideoPukerRewardManarger::randomBelow = [](std::uint64_t bound) {
+        return engine::Random::Default().Below(bound);
+    };
     VideoPokerManager::assetLoader = [](std::string_view path,
                                         std::string_view bundle) -> std::shared_ptr<const PokerSprite> {
         auto sprite = ResourceManager::instance().LoadAsset<engine::Sprite>(bundle, path);
@@ -86,6 +99,7 @@ void SetUpGame() {
     RegisterBingoComponents();
     RegisterTutorialsComponents();
     StartTutorialsRun();
+    RegisterPokerLegacyComponents();
     ConnectSeams();
 }
 

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int FiveCoins = 5;
-// The configured bet amounts are quarters of the amounts offered.
-constexpr int64_t BetAmountScale = 4;
 
 template <typename Number> Number ParseNumber(const std::string& text) {
     Number number{};
@@ -39,7 +37,7 @@ int ClampToInt(double value) {
 VideoPukerGameState VideoPukerDataMannager::gameNowState = VideoPukerGameState::None;
 int64_t VideoPukerDataMannager::nowBreauceBet = 0;
 int VideoPukerDataMannager::nowBreauceTimes = 0;
-int VideoPukerDataMannager::nowBreauceWinTimes = 0;
+int64_t VideoPukerDataMannager::nowBreauceWinTimes = 0;
 int64_t VideoPukerDataMannager::nowBreauceWinDollarCount = 0;
 int VideoPukerDataMannager::nowBreauceWinTimesIndex = 0;
 int VideoPukerDataMannager::nowBreauceDoubleWin = 0;
@@ -49,6 +47,8 @@ int VideoPukerDataMannager::lastLevel = 0;
 int VideoPukerDataMannager::levelInPlay = 0;
 VideoPukerDataMannager::SettingReader VideoPukerDataMannager::settingReader;
 VideoPukerDataMannager::SettingWriter VideoPukerDataMannager::settingWriter;
+VideoPukerDataMannager::RulersReader VideoPukerDataMannager::rulersReader;
+std::optional<std::map<int, VideoPukerRuler>> VideoPukerDataMannager::rulers;
 std::optional<int> VideoPukerDataMannager::lineCountInMemory;
 
 int VideoPukerDataMannager::nowLevelCount() {
@@ -82,27 +82,58 @@ void VideoPukerDataMannager::ResStartGame() {
     nowBreauceWinDollarCount = 0;
 }
 
+std::int64_t VideoPukerDataMannager::GetLevelBonusWin(std::int64_t win) {
+    constexpr std::int64_t fifths = 5;
+    constexpr std::int64_t sixths = 6;
+    if (win <= 0) {
+        return win;
+    }
+    const std::int64_t whole = win / fifths;
+    if (whole > std::numeric_limits<std::int64_t>::max() / sixths - 1) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    // The remainder's sixth-fifths are 0, 1.2, 2.4, 3.6 or 4.8: adding 2 before dividing rounds them.
+    return whole * sixths + (win % fifths * sixths + 2) / fifths;
+}
+
 int VideoPukerDataMannager::GetRewarTimesByBetTimes(int type) {
-    const bool fiveCoins = nowBreauceTimes >= FiveCoins;
-    const auto pays = fiveCoins ? specilTypeToTimes() : pukerTypeToTimes();
-    if (!pays || type < 0 || type >= static_cast<int>(pays->size()) || nowBreauceTimes < 1) {
+    const auto* ruler = RulerInPlay();
+    if (!ruler || type < 0 || type >= static_cast<int>(ruler->times.size()) || nowBreauceTimes < 1) {
         spdlog::warn("No pay for row {} at {} coins: the variant has no paytable here", type,
                      nowBreauceTimes);
         return 0;
     }
-    const int pay = (*pays)[static_cast<size_t>(type)];
-    return fiveCoins ? pay : ClampToInt(static_cast<double>(pay) * nowBreauceTimes);
+    const auto row = static_cast<size_t>(type);
+    if (nowBreauceTimes >= FiveCoins) {
+        const int configured = ruler->specil5times[row];
+        return configured != 0 ? configured : ruler->times[row] * FiveCoins;
+    }
+    // The reader keeps every pay within MaxPay, so five times it fits.
+    return ruler->times[row] * nowBreauceTimes;
 }
 
 int VideoPukerDataMannager::GetDefeabYaZhuIndex(int /*times*/) {
     return 0;
 }
 
-std::optional<nlohmann::json> VideoPukerDataMannager::GetRulersByLevel(int /*level*/) {
-    return std::nullopt;
+std::optional<nlohmann::json> VideoPukerDataMannager::GetRulersByLevel(int level) {
+    const auto* ruler = RulerByLevel(level);
+    return ruler ? std::optional(ruler->source) : std::nullopt;
 }
 
-void VideoPukerDataMannager::ReadVideoPukerRulersData() {}
+void VideoPukerDataMannager::ReadVideoPukerRulersData() {
+    rulers.emplace();
+    oldSpecil.reset();
+    const auto text = rulersReader ? rulersReader() : std::nullopt;
+    if (!text) {
+        spdlog::warn("No poker rules configuration was found; the older screens have no level to play");
+        return;
+    }
+    for (auto& ruler : VideoPukerRuler::ReadAll(*text)) {
+        const int level = ruler.level;
+        rulers->emplace(level, std::move(ruler));
+    }
+}
 
 int VideoPukerDataMannager::ToInt(const nlohmann::json& value) {
     if (value.is_number_integer()) {
@@ -170,35 +201,36 @@ std::vector<std::string> VideoPukerDataMannager::ArrListToStringArray(const nloh
     return result;
 }
 
-std::optional<nlohmann::json> VideoPukerDataMannager::RulersValue(std::string_view key) {
-    const auto rulers = GetRulersByLevel(levelInPlay);
-    if (!rulers || !rulers->is_object() || !rulers->contains(key)) {
-        return std::nullopt;
+const std::map<int, VideoPukerRuler>& VideoPukerDataMannager::Rulers() {
+    if (!rulers) {
+        ReadVideoPukerRulersData();
     }
-    return (*rulers)[std::string(key)];
+    return *rulers;
 }
 
-std::optional<std::vector<int>> VideoPukerDataMannager::IntArrayOf(std::string_view key) {
-    const auto value = RulersValue(key);
-    return value ? std::optional(ArrListToIntArray(*value)) : std::nullopt;
+const VideoPukerRuler* VideoPukerDataMannager::RulerByLevel(int level) {
+    const auto& all = Rulers();
+    const auto found = all.find(level);
+    return found == all.end() ? nullptr : &found->second;
 }
 
 std::optional<std::vector<int>> VideoPukerDataMannager::pukerTypeToTimes() {
-    return IntArrayOf("times");
+    const auto* ruler = RulerInPlay();
+    return ruler ? std::optional(ruler->times) : std::nullopt;
 }
 
 std::optional<std::vector<int>> VideoPukerDataMannager::specilTypeToTimes() {
     if (oldSpecil && lastLevel == levelInPlay) {
         return oldSpecil;
     }
-    auto pays = pukerTypeToTimes();
-    if (!pays) {
+    const auto* ruler = RulerInPlay();
+    if (!ruler) {
         return std::nullopt;
     }
-    const std::vector<int> special = IntArrayOf("specil5times").value_or(std::vector<int>{});
-    for (size_t i = 0; i < pays->size(); ++i) {
-        const int configured = i < special.size() ? special[i] : 0;
-        (*pays)[i] = configured != 0 ? configured : ClampToInt(static_cast<double>((*pays)[i]) * FiveCoins);
+    std::vector<int> pays = ruler->times;
+    for (size_t i = 0; i < pays.size(); ++i) {
+        const int configured = ruler->specil5times[i];
+        pays[i] = configured != 0 ? configured : pays[i] * FiveCoins;
     }
     oldSpecil = pays;
     lastLevel = levelInPlay;
@@ -206,41 +238,43 @@ std::optional<std::vector<int>> VideoPukerDataMannager::specilTypeToTimes() {
 }
 
 std::optional<std::vector<int64_t>> VideoPukerDataMannager::pukerYazhulevelValues() {
-    const auto amounts = IntArrayOf("yazhulevel");
-    if (!amounts) {
+    const auto* ruler = RulerInPlay();
+    if (!ruler) {
         return std::nullopt;
     }
     std::vector<int64_t> offered;
-    for (const int amount : *amounts) {
-        offered.push_back(int64_t{amount} * BetAmountScale);
+    for (const int64_t amount : ruler->yazhulevel) {
+        offered.push_back(amount * VideoPukerRuler::BetAmountScale);
     }
     return offered;
 }
 
 std::optional<std::vector<std::string>> VideoPukerDataMannager::pukersTypeTimesNames() {
-    const auto value = RulersValue("timesname");
-    return value ? std::optional(ArrListToStringArray(*value)) : std::nullopt;
+    const auto* ruler = RulerInPlay();
+    return ruler ? std::optional(ruler->timesname) : std::nullopt;
 }
 
 std::optional<std::vector<int>> VideoPukerDataMannager::jackBetterContantPukers() {
-    return IntArrayOf("jacksbetter");
+    const auto* ruler = RulerInPlay();
+    return ruler ? std::optional(ruler->jacksbetter) : std::nullopt;
 }
 
 std::optional<std::vector<int>> VideoPukerDataMannager::nowBreausTingYongPukers() {
-    return IntArrayOf("tingyong");
+    const auto* ruler = RulerInPlay();
+    return ruler ? std::optional(ruler->tingyong) : std::nullopt;
 }
 
 std::optional<std::vector<float>> VideoPukerDataMannager::showTingYongProbalitiys() {
-    const auto value = RulersValue("ratety");
-    return value ? std::optional(ArrListToFloatArray(*value)) : std::nullopt;
+    const auto* ruler = RulerInPlay();
+    return ruler ? std::optional(ruler->ratety) : std::nullopt;
 }
 
 std::optional<std::string> VideoPukerDataMannager::rewardMethName() {
-    const auto value = RulersValue("rewardmeth_name");
-    return value && value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt;
+    const auto* ruler = RulerInPlay();
+    return ruler ? std::optional(ruler->rewardmeth_name) : std::nullopt;
 }
 
 std::optional<std::string> VideoPukerDataMannager::levelName() {
-    const auto value = RulersValue("levelname");
-    return value && value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt;
+    const auto* ruler = RulerInPlay();
+    return ruler ? std::optional(ruler->levelname) : std::nullopt;
 }

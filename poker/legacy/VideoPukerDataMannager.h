@@ -1,10 +1,12 @@
 #pragma once
 
 #include "poker/legacy/VideoPukerGameState.h"
+#include "poker/legacy/VideoPukerRuler.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +15,15 @@
 #include <nlohmann/json.hpp>
 
 // Round state, constants and per-variant configuration of the older video poker screens. Only nowLevelCount
-// is read by live screens; no per-variant configuration ships, so its properties yield none.
+// is read by live screens. The configuration is read once, through a hook, from the rules file the game
+// ships; a level without a sound entry yields none from every property.
 class VideoPukerDataMannager final {
 public:
     // The app points these at its preference store; without them the setting lives for the run only.
     using SettingReader = std::function<int(std::string_view key, int defaultValue)>;
     using SettingWriter = std::function<void(std::string_view key, int value)>;
+    // The text of the rules configuration, or none when it is missing; the app reads its resource.
+    using RulersReader = std::function<std::optional<std::string>()>;
 
     static constexpr std::string_view mulitPukerNowPlayerLineCountkey = "mulitPukerNowPlayerLineCountkey";
 
@@ -27,7 +32,7 @@ public:
     static VideoPukerGameState gameNowState;
     static int64_t nowBreauceBet;
     static int nowBreauceTimes;
-    static int nowBreauceWinTimes;
+    static std::int64_t nowBreauceWinTimes;
     static int64_t nowBreauceWinDollarCount;
     static int nowBreauceWinTimesIndex;
     static int nowBreauceDoubleWin;
@@ -42,6 +47,7 @@ public:
 
     static SettingReader settingReader;
     static SettingWriter settingWriter;
+    static RulersReader rulersReader;
 
     // The number of video poker variants in the lobby's level grid.
     static int nowLevelCount();
@@ -49,14 +55,25 @@ public:
     static int mulitPukerNowPlayerLineCount();
     static void mulitPukerNowPlayerLineCount(int value);
 
+    // Levels above this one add a fifth to every win.
+    static constexpr int LevelBonusAbove = 42;
+
     static void ResStartGame();
+    // The win with the level bonus: win x 6 / 5 to the nearest cent (a fifth is never a half), held at
+    // the top of the range.
+    static std::int64_t GetLevelBonusWin(std::int64_t win);
     // The pay in pay units of 0-based row `type` for the coins bet (nowBreauceTimes); 0 without
     // configuration.
     static int GetRewarTimesByBetTimes(int type);
     // The lowest bet amount: the stake grows with the hands dealt, so the smallest is the safe default.
     static int GetDefeabYaZhuIndex(int times);
+    // The level's entry as configured, or none for a level without a sound entry.
     static std::optional<nlohmann::json> GetRulersByLevel(int level);
+    // Reads the configuration again through rulersReader; without a reader no level is configured.
     static void ReadVideoPukerRulersData();
+    // The checked configuration of a level, or of the level in play; null when it has none.
+    static const VideoPukerRuler* RulerByLevel(int level);
+    static const VideoPukerRuler* RulerInPlay() { return RulerByLevel(levelInPlay); }
 
     static std::vector<int> ArrListToIntArray(const nlohmann::json& list);
     static std::vector<float> ArrListToFloatArray(const nlohmann::json& list);
@@ -75,10 +92,10 @@ public:
     static std::optional<std::string> levelName();
 
 private:
-    static std::optional<nlohmann::json> RulersValue(std::string_view key);
-    static std::optional<std::vector<int>> IntArrayOf(std::string_view key);
     static int ToInt(const nlohmann::json& value);
     static float ToFloat(const nlohmann::json& value);
+    static const std::map<int, VideoPukerRuler>& Rulers();
 
     static std::optional<int> lineCountInMemory;
+    static std::optional<std::map<int, VideoPukerRuler>> rulers;
 };

@@ -16,11 +16,15 @@ constexpr std::array<std::pair<Suit, const char*>, 4> suitSuffixes{
 int WriteCards(const tools::GeneratorOptions& options) {
     tools::TextRenderer text(options.regularFont, options.boldFont);
     tools::CardPainter painter(text);
-    const auto folder = options.out / "Sprite" / "Cards";
+    // The table's faces, and the same faces where the older screens look for them.
+    const std::array folders{options.out / "Sprite" / "Cards",
+                             options.out / "Sprite" / "VideoPoker" / "Poker"};
     int written = 0;
     const auto save = [&](const tools::Canvas& card, const std::string& name) {
-        card.SavePng(folder / (name + ".png"));
-        ++written;
+        for (const auto& folder : folders) {
+            card.SavePng(folder / (name + ".png"));
+            ++written;
+        }
     };
     for (const auto& [suit, suffix] : suitSuffixes) {
         for (int rank = 1; rank <= 13; ++rank) {

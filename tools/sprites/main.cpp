@@ -4,6 +4,7 @@
 #include "tools/sprites/GuidePainter.h"
 #include "tools/sprites/HeadPicPainter.h"
 #include "tools/sprites/IconPainter.h"
+#include "tools/sprites/LegacyPainter.h"
 #include "tools/sprites/MoreGamesPainter.h"
 #include "tools/sprites/RoomCatalogue.h"
 #include "tools/sprites/RoomTilePainter.h"
@@ -135,6 +136,37 @@ int WriteGuide(TextRenderer&, const Folder& out) {
     return written;
 }
 
+// The older poker screens: card backs by family and row pair, titles by family and level, the
+// draw-button face (also at the bare name "draw", where the superseded bar looks), banners and light.
+int WriteLegacy(TextRenderer& text, const Folder& out) {
+    tools::LegacyPainter painter(text);
+    const Folder poker = out / "Sprite/VideoPoker";
+    int written = 0;
+    const auto save = [&written](const tools::Canvas& picture, const Folder& file) {
+        picture.SavePng(file);
+        ++written;
+    };
+    for (int family = 1; family <= 3; ++family) {
+        const std::string folder = std::to_string(family);
+        for (int index = 1; index <= tools::LegacyPainter::backsPerFamily; ++index) {
+            save(painter.Back(family, index),
+                 poker / "BackSprite" / folder / (std::to_string(index) + ".png"));
+        }
+        for (int level = 1; level <= tools::RoomCatalogue::roomCount; ++level) {
+            save(painter.Title(tools::RoomCatalogue::Title(level), family),
+                 poker / "GameTitle" / folder / (std::to_string(level) + ".png"));
+        }
+    }
+    const tools::Canvas draw = painter.Draw();
+    save(draw, poker / "Common/draw.png");
+    save(draw, out / "draw.png");
+    for (int index = 1; index <= tools::LegacyPainter::bannerCount; ++index) {
+        save(painter.Banner(index), poker / "WinTip" / (std::to_string(index) + ".png"));
+    }
+    save(painter.Light(), poker / "WinTip/light.png");
+    return written;
+}
+
 // Most groups draw text; a renderer is cheap to open, so every run gets one.
 tools::GeneratorRun::Body WithText(int (*write)(TextRenderer&, const Folder&)) {
     return [write](const GeneratorOptions& options) {
@@ -155,5 +187,6 @@ int main(int argc, char** argv) {
                                       {"moregames", WithText(WriteMoreGames)},
                                       {"bingo", WithText(WriteBingo)},
                                       {"store", WithText(WriteStore)},
-                                      {"guide", WithText(WriteGuide)}});
+                                      {"guide", WithText(WriteGuide)},
+                                      {"legacy", WithText(WriteLegacy)}});
 }

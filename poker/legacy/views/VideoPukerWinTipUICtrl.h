@@ -1,0 +1,12 @@
+#pragma once
+
+#include "poker/legacy/ui/WinTipPopup.h"
+
+// The big-win popup as the older poker screens open it.
+class VideoPukerWinTipUICtrl final : public WinTipPopup {
+public:
+    // index 1, 2 or 3 (big, mega, super win); winCount in cents.
+    static void ShowWinTip(int index, std::int64_t winCount, engine::Callback<> callback) {
+        Open<VideoPukerWinTipUICtrl>(index, winCount, std::move(callback));
+    }
+};
