@@ -18,7 +18,8 @@ namespace engine::testing {
 class GameSession {
 public:
     explicit GameSession(const std::filesystem::path& dataFolder,
-                         const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR) {
+                         const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR,
+                         std::string_view scene = "Scenes/Main") {
         RegisterEngineComponents();
         SetUpGame();
         GameHost::Options options;
@@ -32,7 +33,7 @@ public:
         EXPECT_EQ(opened.status, GameHost::OpenStatus::Opened);
         host = std::move(opened.host);
         driver = std::make_unique<SceneDriver>(host->GetEngine());
-        EXPECT_TRUE(host->LoadScene());
+        EXPECT_TRUE(host->LoadScene(scene));
     }
 
     Engine& engine() { return host->GetEngine(); }
