@@ -27,7 +27,8 @@ public:
     // between the screens a test drives).
     explicit GameSession(const std::filesystem::path& dataFolder,
                          const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR,
-                         Player player = Player::Returning, bool askForAdConsent = false) {
+                         Player player = Player::Returning, bool askForAdConsent = false,
+                         std::string_view scene = "Scenes/Main") {
         RegisterEngineComponents();
         SetUpGame();
         GameHost::Options options;
@@ -47,7 +48,7 @@ public:
         if (player == Player::Returning) {
             StoreTutorialsDone();
         }
-        EXPECT_TRUE(host->LoadScene());
+        EXPECT_TRUE(host->LoadScene(scene));
     }
 
     // The tutorial lines over and the in-game tourist guide done, unless the folder says otherwise.

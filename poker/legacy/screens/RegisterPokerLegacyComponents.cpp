@@ -4,7 +4,11 @@
 #include "poker/legacy/devtools/TestMoreResultUI.h"
 #include "poker/legacy/devtools/VideoPukerTestUICtrl.h"
 #include "poker/legacy/screens/LegacyScreenLauncher.h"
+#include "poker/legacy/screens/MutiPokerToolUICtrl.h"
+#include "poker/legacy/screens/MutipBottomUICtrl.h"
+#include "poker/legacy/screens/MutliPukerGameMainUICtrl.h"
 #include "poker/legacy/screens/VideoPukerGameMainUICtrl.h"
+#include "poker/legacy/views/MulitPukerRulerUICtrl.h"
 #include "poker/legacy/views/PukerCtrl.h"
 #include "poker/legacy/views/PukerGameBottomUICtrl.h"
 #include "poker/legacy/views/PukerHeadRwardShowUICtrl.h"
@@ -24,4 +28,8 @@ void RegisterPokerLegacyComponents() {
     registry.Register<VideoPukerTestUICtrl>("VideoPukerTestUICtrl");
     registry.Register<TestMoreResultUI>("TestMoreResultUI");
     registry.Register<LegacyScreenLauncher>("LegacyScreenLauncher");
+    registry.Register<MutliPukerGameMainUICtrl>("MutliPukerGameMainUICtrl");
+    registry.Register<MutiPokerToolUICtrl>("MutiPokerToolUICtrl");
+    registry.Register<MutipBottomUICtrl>("MutipBottomUICtrl");
+    registry.Register<MulitPukerRulerUICtrl>("MulitPukerRulerUICtrl");
 }

@@ -39,6 +39,8 @@ void PukerListCtrl::CreatePuker(int count) {
         copy->SetActive(true);
         auto* card = copy->GetOrAddComponent<PukerCtrl>();
         card->id = Count() + 1;
+        // Named by place, so a script can tap each card.
+        copy->SetName("Puker" + std::to_string(card->id));
         Adopt(card);
     }
 }
