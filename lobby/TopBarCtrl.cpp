@@ -247,30 +247,22 @@ void TopBarCtrl::ShowCotiuneFlayObj(engine::Object* source, engine::Vector2 star
     const engine::Ref<engine::Object> pattern(source);
     for (int k = 1; k <= count; ++k) {
         SchudleManger::instance().MustExecuteSchudle(
-            engine::Callback<>::Closure(
-                this,
-                [this, pattern, startPos, endPos, time] {
-                    engine::Object* from = pattern.Get();
-                    engine::Object* copy =
-                        from != nullptr ? BingoTime::TemplatePattern::Copy(*from, Owner(), templatePath)
-                                        : nullptr;
-                    if (copy == nullptr) {
-                        return;
-                    }
-                    copy->SetActive(true);
-                    copy->SetWorldPosition(startPos);
-                    engine::Tween::Move(copy, endPos, time);
-                    engine::Tween::Scale(copy, 0.5f, time);
-                    const engine::Ref<engine::Object> flying(copy);
-                    SchudleManger::instance().MustExecuteSchudle(
-                        engine::Callback<>::Closure(copy,
-                                                    [flying] {
-                                                        if (engine::Object* live = flying.Get()) {
-                                                            live->GetScene().Destroy(live);
-                                                        }
-                                                    }),
-                        time);
-                }),
+            engine::Callback<>::Closure(this,
+                                        [this, pattern, startPos, endPos, time] {
+                                            engine::Object* from = pattern.Get();
+                                            engine::Object* copy = from != nullptr
+                                                                       ? BingoTime::TemplatePattern::Copy(
+                                                                             *from, Owner(), templatePath)
+                                                                       : nullptr;
+                                            if (copy == nullptr) {
+                                                return;
+                                            }
+                                            copy->SetActive(true);
+                                            copy->SetWorldPosition(startPos);
+                                            engine::Tween::Move(copy, endPos, time);
+                                            engine::Tween::Scale(copy, 0.5f, time);
+                                            BingoTime::TemplatePattern::DestroyAfter(copy, time);
+                                        }),
             delay * k);
     }
 }

@@ -227,21 +227,6 @@ engine::Object* BingoToolUiCtrl::Copy(engine::Object* source, engine::Object* pa
     return copy;
 }
 
-void BingoToolUiCtrl::DestroyLater(engine::Object* copy, double seconds) const {
-    if (copy == nullptr) {
-        return;
-    }
-    const engine::Ref<engine::Object> target(copy);
-    SchudleManger::instance().MustExecuteSchudle(
-        engine::Callback<>::Closure(copy,
-                                    [target] {
-                                        if (engine::Object* live = target.Get()) {
-                                            live->GetScene().Destroy(live);
-                                        }
-                                    }),
-        seconds);
-}
-
 BallColor BingoToolUiCtrl::GetBallColor(int number) {
     if (number <= 15) {
         return BallColor::BallRed;
@@ -305,7 +290,7 @@ void BingoToolUiCtrl::ShowCurrentNumber(int number, bool isShowAnimation) {
             engine::Tween::Move(old, leave->WorldPosition(), static_cast<float>(ballMoveSeconds));
         }
         engine::Tween::Scale(old, oldBallScale, static_cast<float>(ballMoveSeconds));
-        DestroyLater(old, ballMoveSeconds);
+        TemplatePattern::DestroyAfter(old, ballMoveSeconds);
     }
     SchudleManger::instance().MustExecuteSchudle(
         engine::Callback<>::Closure(this, [number] { SoundManager::instance().PlayNumber(number); }),
@@ -347,7 +332,7 @@ void BingoToolUiCtrl::ShowTimeEffect(int count, engine::Object* effectTemplate) 
     if (engine::Object* flip = copy->Find("Animation")) {
         flip->GetOrAddComponent<UIAnimation>()->m_TimeInterval = 0.2f;
     }
-    DestroyLater(copy, 1);
+    TemplatePattern::DestroyAfter(copy, 1);
 }
 
 engine::Object* BingoToolUiCtrl::GetFlyPreFabByItemType(ItemType type) const {
@@ -552,7 +537,7 @@ void BingoToolUiCtrl::ShowFlayAdd(engine::Vector2 startPos, engine::Object* icon
         engine::Tween::ColorTo(graphic, engine::Color::White(), 0.5f);
         engine::Tween::ColorTo(graphic, endColor, 0.5f).SetDelay(1.0f);
     }
-    DestroyLater(copy, 1.6);
+    TemplatePattern::DestroyAfter(copy, 1.6);
 }
 
 void BingoToolUiCtrl::ShowFlyXp(engine::Vector2 startPos, int count) {
@@ -578,7 +563,7 @@ void BingoToolUiCtrl::ShowFlyDiamon(engine::Vector2 startPos, int slot) {
     for (auto* graphic : copy->GetComponentsInChildren<engine::Graphic>(true)) {
         engine::Tween::ColorTo(graphic, engine::Color::White(), 1);
     }
-    DestroyLater(copy, 1);
+    TemplatePattern::DestroyAfter(copy, 1);
     const engine::Ref<engine::Object> slotRef(target);
     SchudleManger::instance().MustExecuteSchudle(
         engine::Callback<>::Closure(this,
@@ -619,7 +604,7 @@ void BingoToolUiCtrl::ShowBunsAddCoinEffect(int count) {
         }
         const engine::Vector2 at = copy->WorldPosition();
         engine::Tween::Move(copy, {at.x, at.y + 50 * PlayerDataMannager::localToWroldRate.y}, 2);
-        DestroyLater(copy, 2.1);
+        TemplatePattern::DestroyAfter(copy, 2.1);
     }
     SchudleManger::instance().MustExecuteSchudle(
         engine::Callback<>::Closure(this, [this] { RefreshBunsCoin(); }), 2.1);
@@ -646,7 +631,7 @@ void BingoToolUiCtrl::ShowBingoEffect(engine::Vector2 pos, int index) {
                                         }
                                     }),
         2);
-    DestroyLater(copy, 2.5);
+    TemplatePattern::DestroyAfter(copy, 2.5);
 }
 
 void BingoToolUiCtrl::RefreshBunsCoin() {

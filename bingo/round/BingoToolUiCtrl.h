@@ -94,7 +94,6 @@ protected:
 
 private:
     engine::Object* Copy(engine::Object* source, engine::Object* parent, engine::Vector2 at) const;
-    void DestroyLater(engine::Object* copy, double seconds) const;
     void LerpSlider(engine::Slider* slider, float value, float time);
     engine::Routine LerpSliderRoutine(engine::Ref<engine::Slider> slider, float value, float time);
     void ShowIcon(engine::Object* iconTemplate);

@@ -1,5 +1,7 @@
 #include "bingo/ui/TemplatePattern.h"
 
+#include "app/util/SchudleManger.h"
+#include "engine/core/Scene.h"
 #include "engine/host/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -131,6 +133,21 @@ engine::Object* TemplatePattern::Copy(const engine::Object& pattern, engine::Obj
 engine::Object* TemplatePattern::CopyNode(std::string_view templatePath, std::string_view nodePath,
                                           engine::Object& parent) {
     return Build(templatePath, Split(nodePath), parent, nodePath);
+}
+
+void TemplatePattern::DestroyAfter(engine::Object* copy, double seconds) {
+    if (copy == nullptr) {
+        return;
+    }
+    const engine::Ref<engine::Object> target(copy);
+    SchudleManger::instance().MustExecuteSchudle(
+        engine::Callback<>::Closure(copy,
+                                    [target] {
+                                        if (engine::Object* live = target.Get()) {
+                                            live->GetScene().Destroy(live);
+                                        }
+                                    }),
+        seconds);
 }
 
 } // namespace BingoTime

@@ -20,6 +20,8 @@ public:
     // A copy of the node at `nodePath` below the root of `templatePath`.
     static engine::Object* CopyNode(std::string_view templatePath, std::string_view nodePath,
                                     engine::Object& parent);
+    // Destroys a copy `seconds` from now; the call is the copy's own, so it drops with it.
+    static void DestroyAfter(engine::Object* copy, double seconds);
 };
 
 } // namespace BingoTime
