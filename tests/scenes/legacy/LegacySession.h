@@ -2,6 +2,7 @@
 
 #include "app/data/PlayerGlobalData.h"
 #include "engine/core/Object.h"
+#include "engine/random/Random.h"
 #include "poker/legacy/VideoPukerDataMannager.h"
 #include "poker/legacy/VideoPukerRewardManarger.h"
 #include "poker/legacy/screens/VideoPukerGameMainUICtrl.h"
@@ -23,6 +24,8 @@ protected:
     explicit LegacySession(std::string_view scene = "Scenes/Legacy/SingleHand")
         : game(data.path, ORVANTA_RESOURCE_DIR, engine::testing::GameSession::Player::Returning, false,
                scene) {
+        // Every test deals the same cards: a big win's popup would otherwise stretch some rounds.
+        engine::Random::Default().Seed(1);
         VideoPukerDataMannager::nowSpinPukerSpeedlevel = 2;
         player().Wait(0.5);
     }
