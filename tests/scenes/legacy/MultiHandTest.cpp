@@ -15,6 +15,7 @@ protected:
         game = std::make_unique<engine::testing::GameSession>(data.path, ORVANTA_RESOURCE_DIR,
                                                               engine::testing::GameSession::Player::Returning,
                                                               false, "Scenes/Legacy/MultiHand");
+        engine::Random::Default().Seed(1); // the same cards every run
         VideoPukerDataMannager::nowSpinPukerSpeedlevel = 2;
         player().Wait(0.5);
     }
