@@ -17,7 +17,9 @@
 #include <spdlog/spdlog.h>
 
 void YaZhuPanelCtrl::DescribeFields(engine::FieldList<YaZhuPanelCtrl>& fields) {
-    fields.Field("itemTemplate", &YaZhuPanelCtrl::itemTemplate);
+    fields.Field("itemTemplate", &YaZhuPanelCtrl::itemTemplate)
+        .Field("scleCurve", &YaZhuPanelCtrl::scleCurve)
+        .Field("colorCurve", &YaZhuPanelCtrl::colorCurve);
 }
 
 std::string YaZhuPanelCtrl::AmountText(std::int64_t cents) {
@@ -46,6 +48,10 @@ void YaZhuPanelCtrl::Start() {
     if (_panleHieght <= 0) {
         _panleHieght = 1;
     }
+    if (scleCurve.IsEmpty() || colorCurve.IsEmpty()) {
+        spdlog::warn("The bet-amount picker {} lacks a scale or alpha curve; its items keep that look",
+                     Owner().Path());
+    }
 }
 
 void YaZhuPanelCtrl::OnDestroy() {
@@ -56,6 +62,21 @@ void YaZhuPanelCtrl::OnDestroy() {
 
 engine::Object* YaZhuPanelCtrl::Content() const {
     return scrollRect ? scrollRect->content.Get() : nullptr;
+}
+
+// The drum's rows are measured from the content's anchored place, where the scroll view leaves it:
+// row k is selected when the content sits at (k - 1) item heights.
+engine::Vector2 YaZhuPanelCtrl::ContentPosition(const engine::Object& content) {
+    const engine::RectTransform* rect = content.Rect();
+    return rect != nullptr ? rect->anchoredPosition : content.LocalPosition();
+}
+
+void YaZhuPanelCtrl::SetContentPosition(engine::Object& content, engine::Vector2 position) {
+    if (engine::RectTransform* rect = content.Rect()) {
+        rect->anchoredPosition = position;
+    } else {
+        content.SetLocalPosition(position);
+    }
 }
 
 void YaZhuPanelCtrl::CreateItems(std::span<const std::int64_t> yazhuValues) {
@@ -91,7 +112,7 @@ void YaZhuPanelCtrl::ReBuildPanle(int index) {
     }
     const engine::RectTransform* first = yaZhunItems.front() ? yaZhunItems.front()->Rect() : nullptr;
     _childHeight = first != nullptr ? first->sizeDelta.y : 0;
-    content->SetLocalPosition({0, _childHeight * static_cast<float>(index - 1)});
+    SetContentPosition(*content, {0, _childHeight * static_cast<float>(index - 1)});
     nowSelectIndex = index;
 }
 
@@ -109,14 +130,6 @@ void YaZhuPanelCtrl::StartLerpTempCotentPos(engine::Vector2 startPos, engine::Ve
     _lerpEndPos = endpos;
     _tempUseTime = 0;
     _islerpContent = true;
-}
-
-float YaZhuPanelCtrl::ScaleAt(float t) {
-    return 0.6F + 0.4F * (1.0F - std::abs(2.0F * t - 1.0F));
-}
-
-float YaZhuPanelCtrl::AlphaAt(float t) {
-    return 0.25F + 0.75F * (1.0F - std::abs(2.0F * t - 1.0F));
 }
 
 void YaZhuPanelCtrl::Update() {
@@ -141,10 +154,13 @@ void YaZhuPanelCtrl::UpdateItemLook() {
             continue;
         }
         const float t = std::clamp((item->WorldPosition().y - centre) / _panleHieght + 0.5F, 0.0F, 1.0F);
-        const float scale = ScaleAt(t);
-        item->SetLocalScale({scale, scale});
-        if (auto* text = item->GetComponentInChildren<engine::Text>(true)) {
-            text->color = engine::Color{1, 1, 1, AlphaAt(t)};
+        if (!scleCurve.IsEmpty()) {
+            const float scale = scleCurve.Evaluate(t);
+            item->SetLocalScale({scale, scale});
+        }
+        auto* text = item->GetComponentInChildren<engine::Text>(true);
+        if (text != nullptr && !colorCurve.IsEmpty()) {
+            text->color = engine::Color{1, 1, 1, colorCurve.Evaluate(t)};
         }
     }
 }
@@ -156,7 +172,7 @@ void YaZhuPanelCtrl::UpdateGlide() {
     }
     _tempUseTime += engine::Engine::Current().GetClock().DeltaTime();
     const float f = std::min(1.0F, static_cast<float>(_tempUseTime / GlideSeconds));
-    content->SetLocalPosition(_lerpStartPos + (_lerpEndPos - _lerpStartPos) * f);
+    SetContentPosition(*content, _lerpStartPos + (_lerpEndPos - _lerpStartPos) * f);
     if (_tempUseTime >= GlideSeconds) {
         _islerpContent = false;
     }
@@ -170,9 +186,7 @@ void YaZhuPanelCtrl::FixPosition() {
     }
     const float h = _childHeight;
     const float velocity = scrollRect->Velocity().y;
-    const engine::RectTransform* rect = content->Rect();
-    const float anchored = rect != nullptr ? rect->anchoredPosition.y : content->LocalPosition().y;
-    const float y = anchored + (-0.1F) * velocity;
+    const float y = ContentPosition(*content).y + (-0.1F) * velocity;
     if (y >= h * static_cast<float>(n - 1)) {
         nowSelectIndex = n;
         return;
@@ -185,7 +199,7 @@ void YaZhuPanelCtrl::FixPosition() {
     const int c = static_cast<int>(velocity > 0 ? std::ceil(rows) : std::floor(rows));
     nowSelectIndex = c + 1;
     scrollRect->StopMovement();
-    StartLerpTempCotentPos(content->LocalPosition(), {0, h * static_cast<float>(c)});
+    StartLerpTempCotentPos(ContentPosition(*content), {0, h * static_cast<float>(c)});
 }
 
 void YaZhuPanelCtrl::OnClickSelect() {

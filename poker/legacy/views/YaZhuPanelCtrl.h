@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/callback/Callback.h"
+#include "engine/clip/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -28,6 +29,10 @@ public:
 
     int nowSelectIndex = 0;
     std::string itemTemplate;
+    // An item's scale and its text's alpha over its height in the drum: 0 the bottom edge, 0.5 the
+    // centre, 1 the top edge.
+    engine::AnimationCurve scleCurve;
+    engine::AnimationCurve colorCurve;
     std::vector<engine::Ref<engine::Object>> yaZhunItems;
 
     static void DescribeFields(engine::FieldList<YaZhuPanelCtrl>& fields);
@@ -38,13 +43,11 @@ public:
     void ReBuildPanle(int index);
     void ShowPanel(engine::Callback<int> callback);
     void HiddenPanel();
+    // Positions are the content's anchored ones.
     void StartLerpTempCotentPos(engine::Vector2 startPos, engine::Vector2 endpos);
     void FixPosition();
     void OnClickSelect();
     void OnClickChoiceButton();
-    // The drum's look of an item at relative height t: 1 at the centre, smaller and fainter away.
-    static float ScaleAt(float t);
-    static float AlphaAt(float t);
 
 protected:
     void Awake() override;
@@ -54,6 +57,8 @@ protected:
 
 private:
     engine::Object* Content() const;
+    static engine::Vector2 ContentPosition(const engine::Object& content);
+    static void SetContentPosition(engine::Object& content, engine::Vector2 position);
     void UpdateItemLook();
     void UpdateGlide();
 
