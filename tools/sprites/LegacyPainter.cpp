@@ -116,4 +116,14 @@ Canvas LegacyPainter::Light() {
     return light;
 }
 
+// A five-pointed star of the popup's corners; its points show it spinning.
+Canvas LegacyPainter::Sparkle() {
+    constexpr int size = 96;
+    const Point centre{size / 2.0f, size / 2.0f};
+    Canvas star(size, size);
+    star.Fill(Shape::Star(centre, size / 2.0f - 2, 18, 5), Color::Rgb(0xffd43b));
+    star.Fill(Shape::Star(centre, size / 2.0f - 14, 10, 5), Color::Rgb(0xfff3bf));
+    return star;
+}
+
 } // namespace tools

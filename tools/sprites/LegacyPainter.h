@@ -27,6 +27,7 @@ public:
     // 1 big win, 2 mega win, 3 super win.
     Canvas Banner(int index);
     Canvas Light();
+    Canvas Sparkle();
 
 private:
     TextRenderer& text;

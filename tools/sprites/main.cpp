@@ -164,6 +164,7 @@ int WriteLegacy(TextRenderer& text, const Folder& out) {
         save(painter.Banner(index), poker / "WinTip" / (std::to_string(index) + ".png"));
     }
     save(painter.Light(), poker / "WinTip/light.png");
+    save(painter.Sparkle(), poker / "WinTip/star.png");
     return written;
 }
 

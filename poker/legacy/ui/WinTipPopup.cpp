@@ -3,6 +3,7 @@
 #include "app/effects/AnimationExtent.h"
 #include "app/effects/TextNumberLerp.h"
 #include "app/format/TextFormat.h"
+#include "app/motion/RotationBack.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
@@ -40,11 +41,15 @@ std::string WinTipPopup::Format(double number) {
     return TextFormat::GetMonoyString(static_cast<std::int64_t>(number), ',', 3);
 }
 
-void WinTipPopup::Start() {
-    // The engine's clips do not play by themselves, so the popup starts its opening clip.
-    if (engine::Object* content = Owner().Find("Content")) {
-        AnimationExtent::OrderPlay(content->GetComponent<engine::Animation>());
+void WinTipPopup::Awake() {
+    // The decorations spin only once the banner shows.
+    for (RotationBack* spin : Owner().GetComponentsInChildren<RotationBack>(true)) {
+        spin->SetEnabled(false);
     }
+}
+
+// The template's "Content" clip opens the popup by itself in the half second before the banner.
+void WinTipPopup::Start() {
     if (auto* text = engine::RequireComponent<engine::Text>(Owner(), "Content/WinText", "text")) {
         text->text = "0";
     }
@@ -63,6 +68,9 @@ void WinTipPopup::ShowTip() {
     }
     if (engine::Object* light = engine::RequireChild(Owner(), "Content/Light")) {
         light->SetActive(true);
+    }
+    for (RotationBack* spin : Owner().GetComponentsInChildren<RotationBack>(true)) {
+        spin->SetEnabled(true);
     }
     const auto grouped = ForMatNumber::Closure(this, [](double number) { return Format(number); });
     TextNumberLerp::TextLerp(engine::RequireChild(Owner(), "Content/WinText"), 0,

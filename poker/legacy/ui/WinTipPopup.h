@@ -42,6 +42,7 @@ protected:
             }));
     }
 
+    void Awake() override;
     void Start() override;
 
 private:
