@@ -8,6 +8,10 @@
 #include "poker/legacy/screens/MutipBottomUICtrl.h"
 #include "poker/legacy/screens/MutliPukerGameMainUICtrl.h"
 #include "poker/legacy/screens/VideoPukerGameMainUICtrl.h"
+#include "poker/legacy/superseded/PokerBottomUI.h"
+#include "poker/legacy/superseded/PokerRewardDisplyUI.h"
+#include "poker/legacy/superseded/SupersededTableLauncher.h"
+#include "poker/legacy/ui/WinTipClip.h"
 #include "poker/legacy/views/MulitPukerRulerUICtrl.h"
 #include "poker/legacy/views/PukerCtrl.h"
 #include "poker/legacy/views/PukerGameBottomUICtrl.h"
@@ -32,4 +36,8 @@ void RegisterPokerLegacyComponents() {
     registry.Register<MutiPokerToolUICtrl>("MutiPokerToolUICtrl");
     registry.Register<MutipBottomUICtrl>("MutipBottomUICtrl");
     registry.Register<MulitPukerRulerUICtrl>("MulitPukerRulerUICtrl");
+    registry.Register<PokerBottomUI>("PokerBottomUI");
+    registry.Register<PokerRewardDisplyUI>("PokerRewardDisplyUI");
+    registry.Register<SupersededTableLauncher>("SupersededTableLauncher");
+    registry.Register<WinTipClip>("WinTipClip");
 }
