@@ -19,6 +19,8 @@
 #include "poker/legacy/views/PukerHeadRwardShowUICtrl.h"
 #include "poker/legacy/views/PukerListCtrl.h"
 #include "poker/legacy/views/VideoPukerWinTipUICtrl.h"
+#include "tutorials/TouristGuideManager.h"
+#include "tutorials/tourist/VideoPukerGameMainToruiGuide.h"
 
 #include <algorithm>
 #include <limits>
@@ -34,6 +36,8 @@ constexpr double DoubleStepDelay = 0.5;
 constexpr double WinTipDelay = 1.0;
 constexpr float FadeInSeconds = 0.5F;
 constexpr int DoubleSoundCycle = 5;
+constexpr int TouristGuideIndex = 3;
+constexpr double GuideDrawWait = 2.0;
 
 PukerHeadRwardShowUICtrl* Header() {
     return PukerHeadRwardShowUICtrl::instance.Get();
@@ -58,7 +62,7 @@ void VideoPukerGameMainUICtrl::Awake() {
 
 void VideoPukerGameMainUICtrl::Start() {
     SoundManager::instance().PlayBackGround(SoundType::VP_Background);
-    // The tutorial's third line would open here; it has no opener in this game yet.
+    TouristGuideManager::ToristGuide(TouristGuideIndex, *this);
     InitGameMain();
     _mRwardManager = std::make_shared<VideoPukerRewardManarger>();
     if (auto* group = Owner().GetComponent<engine::CanvasGroup>()) {
@@ -482,10 +486,12 @@ void VideoPukerGameMainUICtrl::EndGuide(int index) {
         if (PukerCtrl* card = row->Item(index == 4 ? 0 : 2)) {
             card->SetSelect(true);
         }
+        ContinueGuide();
         break;
     case 6:
         Spin();
         row->ReSetPukerNumber(GuideDrawHand);
+        After(GuideDrawWait, &VideoPukerGameMainUICtrl::ContinueGuide);
         break;
     default:
         break;
@@ -493,5 +499,11 @@ void VideoPukerGameMainUICtrl::EndGuide(int index) {
 }
 
 void VideoPukerGameMainUICtrl::GuideDealt() {
-    // The tutorial goes on from here once its controller stands.
+    ContinueGuide();
+}
+
+void VideoPukerGameMainUICtrl::ContinueGuide() {
+    if (VideoPukerGameMainToruiGuide* guide = VideoPukerGameMainToruiGuide::instance.Get()) {
+        guide->ContiuneGuide();
+    }
 }

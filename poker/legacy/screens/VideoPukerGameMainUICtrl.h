@@ -113,6 +113,7 @@ private:
     void OpenWinTip();
     void CloseOwnScreen();
     void GuideDealt();
+    void ContinueGuide();
 
     RoundPhase phase = RoundPhase::Ready;
     int doublePick = -1;
