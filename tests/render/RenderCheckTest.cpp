@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using engine::testing::TempFolder;
 
@@ -214,6 +215,61 @@ TEST(RenderCheckTutorial, TheVideoPokerTutorialStepsAreLegible) {
     const Picture end(checks / "tutorial-4-end.png");
     ASSERT_NE(end.surface, nullptr);
     EXPECT_GT(end.BrightPixels(520, 360, 1060, 480), 800) << "the closing message is typed out";
+}
+
+// The older poker screens' developer scenes played by clicks from their scripts (the single-hand
+// one by a new player, whom its guide leads first), each picture a full frame with the texts and
+// cards drawn.
+TEST(RenderCheckLegacy, TheOlderPokerScenesPlayByClicksAndAreLegible) {
+    std::filesystem::create_directories(checks);
+    const struct {
+        const char* scene;
+        const char* script;
+        int seed;
+        bool returning;
+        std::vector<const char*> pictures;
+    } cases[] = {
+        {"Scenes/Legacy/SingleHand",
+         "single-hand.script",
+         5,
+         false,
+         {"legacy-guide-deal.png", "legacy-single-hand.png", "legacy-picker.png",
+          "legacy-single-hand-drawn.png", "legacy-test-panel.png"}},
+        {"Scenes/Legacy/MultiHand",
+         "multi-hand.script",
+         12,
+         true,
+         {"legacy-popup.png", "legacy-nine-hands.png", "legacy-grid.png"}},
+        {"Scenes/Legacy/SupersededTable",
+         "superseded-table.script",
+         5,
+         true,
+         {"legacy-superseded-table.png", "legacy-superseded-drawn.png"}},
+    };
+    for (const auto& c : cases) {
+        TempFolder fresh;
+        if (c.returning) {
+            StoreTutorialsDone(fresh.path);
+        }
+        std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/tests/scenes/legacy/" + c.script);
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto script = fresh.path / c.script;
+        std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
+                                                    "screenshot " + checks.string() + "/");
+        ASSERT_EQ(RunGame(std::string("--scene ") + c.scene + " --seed " + std::to_string(c.seed) +
+                              " --script '" + script.string() + "'",
+                          fresh.path),
+                  0)
+            << c.script;
+        for (const char* name : c.pictures) {
+            const Picture picture(checks / name);
+            ASSERT_NE(picture.surface, nullptr) << name;
+            EXPECT_EQ(picture.surface->w, 1334) << name;
+            EXPECT_EQ(picture.surface->h, 750) << name;
+            EXPECT_GT(picture.BrightPixels(0, 0, 1334, 750), 5000) << name << ": texts and card faces";
+        }
+    }
 }
 
 } // namespace
