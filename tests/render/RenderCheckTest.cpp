@@ -244,7 +244,7 @@ TEST(RenderCheckLegacy, TheOlderPokerScenesPlayByClicksAndAreLegible) {
          "superseded-table.script",
          5,
          true,
-         {"legacy-superseded-table.png", "legacy-superseded-drawn.png"}},
+         {"legacy-superseded-table.png", "legacy-superseded-picker.png", "legacy-superseded-drawn.png"}},
     };
     for (const auto& c : cases) {
         TempFolder fresh;
