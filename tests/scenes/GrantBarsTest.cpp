@@ -1,0 +1,36 @@
+#include "app/data/PlayerGlobalData.h"
+#include "monetisation/MonetisationSession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace monetisation_testing;
+
+constexpr const char* bar = "Canvas/UIRoot/VideoPokerTypeSelect/TopBar";
+
+// A pack bought from the lobby is credited at the confirm; the live bar then counts its
+// balance text up to it and raises the amount.
+TEST(GrantBars, ABoughtPackIsCreditedAtOnceAndTheLobbyBarCountsUpToIt) {
+    TempFolder data;
+    MonetisationSession session(data.path, false);
+    engine::SceneDriver& player = session.player();
+    ExpectPasses(player.ExpectText(std::string(bar) + "/Coin/Count", "5,000"));
+    ExpectPasses(player.Click(std::string(bar) + "/BuyChips"));
+    player.Wait(0.4);
+    ExpectPasses(player.Click("Canvas/UIRoot/ShopPanel/Content/TapBuy"));
+    player.Wait(0.1);
+    ExpectPasses(player.Click("Canvas/UIRoot/StoreConfirm/Content/Confirm"));
+    player.Frames(3);
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), 205000);
+    player.Wait(0.4);
+    const std::string midway = player.TextAt(std::string(bar) + "/Coin/Count").value_or("");
+    EXPECT_NE(midway, "5,000");
+    EXPECT_NE(midway, "205,000");
+    player.Wait(0.8);
+    ExpectPasses(player.ExpectText(std::string(bar) + "/Coin/Count", "205,000"));
+    ExpectPasses(player.ExpectText(std::string(bar) + "/Dollar/Count", "2,050.00"));
+    ExpectPasses(player.ExpectText(std::string(bar) + "/Coin/AddText", "+200,000"));
+}
+
+} // namespace
