@@ -1,6 +1,5 @@
 #include "lobby/progression/AppInstallManager.h"
 
-#include "app/data/PrefsKeys.h"
 #include "app/data/TickText.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Engine.h"
@@ -52,7 +51,7 @@ std::vector<AppItem> AppInstallManager::GetAppInstallState(std::span<const std::
 
 std::optional<AppItem> AppInstallManager::GetItemInfoByPackage(std::string_view package) {
     if (!m_AppInstallInfo) {
-        m_AppInstallInfo = DecodeString(PrefsKeys::appInstallInfoData.Get());
+        m_AppInstallInfo = DecodeString(appInstallInfoData());
         if (!m_AppInstallInfo) {
             return std::nullopt;
         }
@@ -92,7 +91,7 @@ void AppInstallManager::UpdateItemInfo(const AppItem* item) {
 
 void AppInstallManager::Store() {
     const std::string text = EnCodeString(&*m_AppInstallInfo);
-    PrefsKeys::appInstallInfoData.Set(text);
+    appInstallInfoData(text);
     spdlog::info("appInstallInfoData content : {}", engine::LogExcerpt(text));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/PrefsKeys.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "lobby/progression/AppItem.h"
@@ -25,6 +26,10 @@ public:
     static AppInstallManager& instance();
 
     int m_ReinstallTime = 7;
+    static constexpr std::string_view appInstallInfoDataKey = PrefsKeys::appInstallInfoData.name;
+    // The stored text, empty when there is none.
+    static std::string appInstallInfoData() { return PrefsKeys::appInstallInfoData.Get(); }
+    static void appInstallInfoData(std::string_view text) { PrefsKeys::appInstallInfoData.Set(text); }
 
     // One record per package, in the given order.
     std::vector<AppItem> GetAppInstallState(std::span<const std::string> appPackages);
