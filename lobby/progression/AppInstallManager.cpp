@@ -110,21 +110,18 @@ std::optional<AppInstallManager::Table> AppInstallManager::DecodeString(std::str
         return std::nullopt;
     }
     Table table;
-    std::size_t start = 0;
-    while (start <= data.size()) {
+    for (std::size_t start = 0; start <= data.size();) {
         const std::size_t end = std::min(data.find(splite, start), data.size());
         const std::string_view piece = data.substr(start, end - start);
+        start = end + 1;
         const std::size_t mark = piece.find(splite2);
-        if (piece.empty()) {
-            // Nothing stood between two separators.
-        } else if (mark == std::string_view::npos) {
-            spdlog::warn("Installed apps: a stored entry without \"$\" is skipped");
-        } else {
+        if (mark != std::string_view::npos) {
             const std::string_view value = piece.substr(mark + 1);
             table.insert_or_assign(std::string(piece.substr(0, mark)),
                                    std::string(value.substr(0, value.find(splite2))));
+        } else if (!piece.empty()) {
+            spdlog::warn("Installed apps: a stored entry without \"$\" is skipped");
         }
-        start = end + 1;
     }
     return table;
 }
