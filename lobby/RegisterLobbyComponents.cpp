@@ -14,6 +14,9 @@
 #include "lobby/catalogue/PageNavCtrl.h"
 #include "lobby/catalogue/VideoPokerTypeSelect.h"
 #include "lobby/catalogue/VideoPukerDatingUICtrl.h"
+#include "lobby/progression/GapHintUI.h"
+#include "lobby/progression/PlayerHeadPicUICtrl.h"
+#include "lobby/progression/PlayerInputNameUICtrl.h"
 
 void RegisterLobbyComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
@@ -29,6 +32,9 @@ void RegisterLobbyComponents() {
     registry.Register<VideoPokerTypeSelect>("VideoPokerTypeSelect");
     registry.Register<DaTingPlayerLevelCtrl>("DaTingPlayerLevelCtrl");
     registry.Register<VideoPukerDatingUICtrl>("VideoPukerDatingUICtrl");
+    registry.Register<PlayerHeadPicUICtrl>("PlayerHeadPicUICtrl");
+    registry.Register<PlayerInputNameUICtrl>("PlayerInputNameUICtrl");
+    registry.Register<GapHintUI>("GapHintUI");
 }
 
 void StartLobbyRun() {

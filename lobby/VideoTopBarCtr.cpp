@@ -19,9 +19,9 @@
 #include "engine/ui/Text.h"
 #include "lobby/LobbyParts.h"
 #include "lobby/VisualCopy.h"
+#include "lobby/progression/PlayerHeadPicUICtrl.h"
+#include "lobby/progression/PlayerInputNameUICtrl.h"
 #include "monetisation/SDKManager.h"
-#include "monetisation/profile/PlayerHeadPicUICtrl.h"
-#include "monetisation/profile/PlayerInputNameUICtrl.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
 
 #include <cmath>

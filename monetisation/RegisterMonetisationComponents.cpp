@@ -3,8 +3,9 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/MonetisationDemoButton.h"
-#include "monetisation/profile/PlayerHeadPicUICtrl.h"
-#include "monetisation/profile/PlayerInputNameUICtrl.h"
+#include "monetisation/ads/PointController.h"
+#include "monetisation/ads/RestAdsUICtrl.h"
+#include "monetisation/ads/RewardVideoBtn.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
 #include "monetisation/vip/VIPHintController.h"
 #include "platform/RegisterPlatformComponents.h"
@@ -14,8 +15,9 @@ void RegisterMonetisationComponents() {
     registry.Register<AdsSuperManager>("AdsSuperManager");
     registry.Register<BuyCoinAndDiamonShopUICtrl>("BuyCoinAndDiamonShopUICtrl");
     registry.Register<VIPHintController>("VIPHintController");
-    registry.Register<PlayerHeadPicUICtrl>("PlayerHeadPicUICtrl");
-    registry.Register<PlayerInputNameUICtrl>("PlayerInputNameUICtrl");
     registry.Register<MonetisationDemoButton>("MonetisationDemoButton");
+    registry.Register<RewardVideoBtn>("RewardVideoBtn");
+    registry.Register<PointController>("PointController");
+    registry.Register<RestAdsUICtrl>("RestAdsUICtrl");
     RegisterPlatformComponents();
 }

@@ -13,8 +13,11 @@
 #include "engine/store/Prefs.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
 #include "lobby/RegisterLobbyComponents.h"
+#include "lobby/TopBarCtrl.h"
+#include "lobby/VideoTopBarCtr.h"
 #include "monetisation/RegisterMonetisationComponents.h"
 #include "monetisation/SDKManager.h"
+#include "monetisation/ads/RewardVideoBtn.h"
 #include "monetisation/purchase/GrantedOrders.h"
 #include "monetisation/purchase/StoreInAppPurchManager.h"
 #include "platform/HouseAdNetwork.h"
@@ -56,8 +59,40 @@ void ConnectStandIns() {
     HouseAdNetwork::mayAskConsent = [] { return PrefsKeys::isAcceptPrivateKey.Get(); };
 }
 
+// Credits granted outside the games are made first; a live top bar only shows them.
+void ConnectGrantBars() {
+    constexpr float countSeconds = 1.0f;
+    StoreInAppPurchManager::showCoinsGranted = [](std::int64_t credits) {
+        if (TopBarCtrl* bingo = TopBarCtrl::instance.Get()) {
+            bingo->LerpAddCoinEffect(credits, countSeconds);
+        }
+        if (VideoTopBarCtr* lobby = VideoTopBarCtr::instance.Get()) {
+            lobby->LerpAddCoinEffect(credits, countSeconds);
+        }
+    };
+    // A watched video has credited already; the coins fly into the lobby's bar and it counts up.
+    RewardVideoBtn::showRewardFlight = [](engine::Object& icon, engine::Object& parent,
+                                          std::int64_t credits) {
+        VideoTopBarCtr* lobby = VideoTopBarCtr::instance.Get();
+        engine::Object* target = lobby != nullptr ? lobby->coinIcon.Get() : nullptr;
+        if (target == nullptr) {
+            return;
+        }
+        lobby->ShowCotiuneFlayObj(icon, icon.WorldPosition(), target->WorldPosition(), Vector3{1, 1, 1},
+                                  RewardVideoBtn::flyingCoinSeconds, RewardVideoBtn::flyingCoinDelay,
+                                  RewardVideoBtn::flyingCoins, {}, &parent);
+        lobby->LerpAddCoinEffect(credits, RewardVideoBtn::countUpSeconds);
+    };
+    StoreInAppPurchManager::showGemsGranted = [](int gems) {
+        if (TopBarCtrl* bingo = TopBarCtrl::instance.Get()) {
+            bingo->LerpAddGemsEffect(static_cast<float>(gems), countSeconds);
+        }
+    };
+}
+
 void ConnectSeams() {
     ConnectStandIns();
+    ConnectGrantBars();
     // The level check in the player data opens the lobby's popup.
     PlayerGlobalData::showPlayerLevelUpUI = &PlayerLeveUpUICtrl::ShowPlayerLevelUpUI;
     // Bingo power-up packs bought in the store are credited by the bingo shop.

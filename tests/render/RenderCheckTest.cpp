@@ -270,6 +270,48 @@ TEST(RenderCheckLegacy, TheOlderPokerScenesPlayByClicksAndAreLegible) {
             EXPECT_GT(picture.BrightPixels(0, 0, 1334, 750), 5000) << name << ": texts and card faces";
         }
     }
+// Plays a script beside this test from a fresh data folder, its pictures saved among the
+// render checks.
+int RunScriptFromTheTermsGate(const std::string& name) {
+    std::filesystem::create_directories(checks);
+    TempFolder fresh;
+    std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/tests/render/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto script = fresh.path / name;
+    std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
+                                                "screenshot " + checks.string() + "/");
+    return RunGame("--script '" + script.string() + "'", fresh.path);
+}
+
+TEST(RenderCheckShop, ABoughtCoinPackReachesTheLobbyBar) {
+    ASSERT_EQ(RunScriptFromTheTermsGate("shop-purchase.script"), 0);
+    for (const char* picture : {"shop-coins.png", "shop-confirm.png", "shop-bought.png"}) {
+        const Picture shown(checks / picture);
+        ASSERT_NE(shown.surface, nullptr) << picture;
+        EXPECT_EQ(shown.surface->w, 1334) << picture;
+    }
+    const Picture confirm(checks / "shop-confirm.png");
+    EXPECT_GT(confirm.BrightPixels(367, 175, 967, 575), 1500) << "the confirm panel's texts";
+}
+
+TEST(RenderCheckProfile, TheRewardedAdvertAndTheProfilePopupsAreLegible) {
+    ASSERT_EQ(RunScriptFromTheTermsGate("profile-and-rewarded.script"), 0);
+    const Picture advert(checks / "rewarded-advert.png");
+    ASSERT_NE(advert.surface, nullptr);
+    const Picture lobby(checks / "lobby-watch-button.png");
+    ASSERT_NE(lobby.surface, nullptr);
+    const SDL_Color button = lobby.At(1305, 45);
+    EXPECT_GT(button.g, button.r) << "the green watch button at the lobby's lower right";
+    const Picture chooser(checks / "profile-head-picture.png");
+    ASSERT_NE(chooser.surface, nullptr);
+    const SDL_Color before = lobby.At(400, 405);
+    const SDL_Color picture = chooser.At(400, 405);
+    EXPECT_NE(before.r + before.g + before.b, picture.r + picture.g + picture.b)
+        << "the chooser covers the lobby";
+    const Picture name(checks / "profile-name.png");
+    ASSERT_NE(name.surface, nullptr);
+    EXPECT_GT(name.BrightPixels(560, 220, 780, 280), 150) << "the name input's OK";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -69,6 +70,13 @@ void NoteConfirmed(const std::filesystem::path& file, const StoreOrder& order) {
     }
 }
 
+// Six kills by default; the long soak asks for more.
+int SoakRounds() {
+    const char* asked = std::getenv("ORVANTA_SOAK_ROUNDS");
+    const int rounds = asked != nullptr ? std::atoi(asked) : 0;
+    return rounds > 0 ? rounds : 6;
+}
+
 std::map<std::string, std::string> LedgerOrders(const std::filesystem::path& data) {
     StoreLedger ledger(data / StoreLedger::fileName);
     ledger.Load();
@@ -84,7 +92,7 @@ TEST(PurchaseSoak, KillsNeverLoseOrDoubleAConfirmedOrder) {
     const auto confirmed = data.path / "confirmed.txt";
     std::map<std::string, std::string> known; // order id to product, once seen
     engine::Random random(20261226);
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < SoakRounds(); ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
