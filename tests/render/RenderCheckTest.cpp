@@ -270,6 +270,8 @@ TEST(RenderCheckLegacy, TheOlderPokerScenesPlayByClicksAndAreLegible) {
             EXPECT_GT(picture.BrightPixels(0, 0, 1334, 750), 5000) << name << ": texts and card faces";
         }
     }
+}
+
 // Plays a script beside this test from a fresh data folder, its pictures saved among the
 // render checks.
 int RunScriptFromTheTermsGate(const std::string& name) {
