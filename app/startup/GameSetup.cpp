@@ -6,6 +6,7 @@
 #include "app/startup/AppConstString.h"
 #include "app/util/ResourceManager.h"
 #include "bingo/RegisterBingoComponents.h"
+#include "bingo/video/BingoGuideSeam.h"
 #include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/TextAsset.h"
@@ -26,6 +27,8 @@
 #include "poker/table/RegisterPokerTableComponents.h"
 #include "poker/table/round/GameManager.h"
 #include "tutorials/RegisterTutorialsComponents.h"
+#include "tutorials/bingo/BingoGuidePanel.h"
+#include "tutorials/bingo/BingoGuide_3.h"
 
 #ifndef ORVANTA_VERSION
 #define ORVANTA_VERSION "0.0.0"
@@ -56,6 +59,14 @@ void ConnectStandIns() {
 
 void ConnectSeams() {
     ConnectStandIns();
+    // The video round reads the bingo tutorial's panel and its arrow step.
+    BingoTime::BingoGuideSeam::instanceUI = []() -> engine::Object* {
+        BingoGuidePanel* panel = BingoGuidePanel::instanceUI.Get();
+        return panel != nullptr ? &panel->Owner() : nullptr;
+    };
+    BingoTime::BingoGuideSeam::specilIntance = []() -> BingoTime::IBingoGuideArrow* {
+        return BingoGuide_3::specilIntance.Get();
+    };
     // The level check in the player data opens the lobby's popup.
     PlayerGlobalData::showPlayerLevelUpUI = &PlayerLeveUpUICtrl::ShowPlayerLevelUpUI;
     // The older poker engine keeps its settings in the store and loads cards as sprites.

@@ -12,6 +12,9 @@
 #include <vector>
 
 class GamePlayPosManager;
+namespace engine {
+class Random;
+}
 class SoundManager;
 class SwinpCard;
 
@@ -48,6 +51,24 @@ public:
     bool PauseTime = false;
     bool openingGuide = false;
     bool isAddPage = true;
+    // The first-round tutorial: its planned balls still to call, its banned ball (on no card)
+    // and the balls pushed so far.
+    std::vector<int> guideBallPlan;
+    int gobalBanBall = -1;
+    int EnterGuideId = 0;
+
+    // The numbers the tutorial reserves: five distinct of the N range, ascending, for the first
+    // card's N column, and a sixth distinct one that no card shows.
+    struct GuideNumbers {
+        std::vector<int> firstCard;
+        int banned = -1;
+    };
+    static constexpr int guideFirstNumber = 31;
+    static constexpr int guideLastNumber = 45;
+    static constexpr int guideNumberCount = 5;
+    static constexpr double guidePushDelay = 0.3;
+    static constexpr double guideEndDelay = 0.5;
+    static GuideNumbers DrawGuideNumbers(engine::Random& random);
 
     engine::Object* NetBallBtn() const { return m_NetBallBtn.Get(); }
     BallCaller& ballCaller() { return m_BallCaller; }
@@ -76,6 +97,15 @@ public:
     void AnswerSelectNumber(int number, bool& accepted);
     // Whether the round has been handed to the summary (or is on its way there).
     bool IsClosing() const { return m_Closing; }
+
+    // The speed round's tutorial; outside it these do nothing.
+    void AwakeCreateNum();
+    std::vector<int> GetTouriGuideNumber() const;
+    void CheckGuideForSpecial();
+    void OnPushNewBall();
+    void OnOperationStep(bool fromClickNextBall);
+    void DoEndGuide();
+    void DoGameOverForSpecialGuide();
 
     virtual void GameStart();
     virtual void ShowReading();
@@ -119,6 +149,8 @@ private:
     void StopWarnings() const;
     void ApplyWarnings(const std::vector<TimeWarnings::Command>& commands) const;
     void StartItemsOnRandomCard(ItemType type);
+    // The tutorial cannot lead: the round plays on as any other.
+    void LeaveGuide(const char* why);
     BingoTimeGamePanelCtrl* RandomPanel() const;
 
     engine::Ref<engine::Object> m_PanelTemp;
@@ -140,6 +172,7 @@ private:
     bool m_Closing = false;
     bool m_DirectOverDone = false;
     bool m_ScreenClosing = false;
+    bool m_GuideOverDone = false;
 };
 
 } // namespace BingoTime
