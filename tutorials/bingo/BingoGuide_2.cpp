@@ -71,6 +71,10 @@ void BingoGuide_2::CoverTarget(int index) const {
         return;
     }
     GuideParts::CoverTarget(*frame, *target);
+    // The last place's button lies over the part it points at, so the press lands there.
+    if (engine::Button* button = _button.Get(); button != nullptr && index == placeCount - 1) {
+        GuideParts::CoverTarget(button->Owner(), *target);
+    }
 }
 
 void BingoGuide_2::OnClickEnterBtn() {

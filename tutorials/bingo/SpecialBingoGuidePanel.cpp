@@ -86,12 +86,13 @@ bool SpecialBingoGuidePanel::FindObj() {
         return false;
     }
     const std::vector<engine::Object*> cells = BingoGuideCells::Cells();
-    const engine::Object* nextBall =
-        BingoTime::BingoGameUiCtrl::instance ? BingoTime::BingoGameUiCtrl::instance->NetBallBtn() : nullptr;
+    BingoTime::BingoGameUiCtrl* leading = BingoTime::BingoGameUiCtrl::instance.Get();
+    const engine::Object* nextBall = leading != nullptr ? leading->NetBallBtn() : nullptr;
     if (cells.empty() || nextBall == nullptr) {
         spdlog::warn("The speed bingo guide finds no first card or next-ball button; it does not open");
         return false;
     }
+    round = engine::Ref<engine::Component>(leading);
     guideEnd->SetActive(false);
     HintPosHelper& hints = *hintPosHelper;
     hints.Init(BingoGuideCells::Positions());
@@ -212,6 +213,15 @@ void SpecialBingoGuidePanel::OnClickButton() {
 
 void SpecialBingoGuidePanel::ClosePanel() {
     UIManager::instance().Close(UIType::SpecialBingoGuidePanel, true, false);
+}
+
+void SpecialBingoGuidePanel::Update() {
+    if (round || answered) {
+        return;
+    }
+    answered = true;
+    spdlog::info("The speed bingo round the guide led has gone; the guide closes");
+    ClosePanel();
 }
 
 void SpecialBingoGuidePanel::OnDestroy() {

@@ -54,6 +54,9 @@ public:
     void OnClickButton();
 
 protected:
+    // The round it leads may be left mid-line (its Home): the panel then closes, and the line
+    // stays open unless the closing box had stored it.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -62,6 +65,7 @@ private:
     bool FindObj();
     static void ClosePanel();
 
+    engine::Ref<engine::Component> round;
     std::string womanText;
     std::string endText;
     bool endShown = false;
