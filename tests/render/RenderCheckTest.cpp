@@ -216,4 +216,46 @@ TEST(RenderCheckTutorial, TheVideoPokerTutorialStepsAreLegible) {
     EXPECT_GT(end.BrightPixels(520, 360, 1060, 480), 800) << "the closing message is typed out";
 }
 
+// A new player's first speed bingo round from the terms gate, led by the tutorial, played from
+// the script beside this test, with its pictures saved among the render checks.
+TEST(RenderCheckTutorial, TheSpeedBingoTutorialStepsAreLegible) {
+    std::filesystem::create_directories(checks);
+    TempFolder fresh;
+    std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/tests/render/speed-bingo-tutorial.script");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto script = fresh.path / "speed-tutorial.script";
+    std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
+                                                "screenshot " + checks.string() + "/");
+    ASSERT_EQ(RunGame("--seed 7 --script '" + script.string() + "'", fresh.path), 0);
+
+    const auto gold = [](SDL_Color c) { return c.r > 200 && c.g > 120 && c.b < 110; };
+    const auto brightness = [](SDL_Color c) { return c.r + c.g + c.b; };
+    const Picture offer(checks / "bingo-step-0-offer.png");
+    ASSERT_NE(offer.surface, nullptr);
+    EXPECT_GT(offer.BrightPixels(540, 350, 1110, 420), 800) << "the greeting is typed out";
+    // Each picture: a gold frame's edge, the framed part bright inside it, the rest dimmed.
+    const struct {
+        const char* file;
+        int edgeX, edgeY, insideX, insideY, dimmedX, dimmedY;
+    } framed[] = {
+        {"bingo-step-1-places.png", 762, 49, 916, 49, 560, 389},
+        {"speed-call-1.png", 514, 482, 563, 482, 660, 482},
+        {"speed-call-3.png", 1032, 694, 1167, 694, 560, 389},
+    };
+    for (const auto& c : framed) {
+        const Picture picture(checks / c.file);
+        ASSERT_NE(picture.surface, nullptr) << c.file;
+        const SDL_Color edge = picture.At(c.edgeX, c.edgeY);
+        EXPECT_TRUE(gold(edge)) << c.file << ": a frame at the target: " << int(edge.r) << "," << int(edge.g)
+                                << "," << int(edge.b);
+        EXPECT_GT(brightness(picture.At(c.insideX, c.insideY)),
+                  brightness(picture.At(c.dimmedX, c.dimmedY)) + 60)
+            << c.file << ": the target shows through the dimmed screen";
+    }
+    const Picture end(checks / "speed-closing-box.png");
+    ASSERT_NE(end.surface, nullptr);
+    EXPECT_GT(end.BrightPixels(540, 350, 1110, 420), 800) << "the closing text is typed out";
+}
+
 } // namespace
