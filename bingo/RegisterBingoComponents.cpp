@@ -1,13 +1,15 @@
 #include "bingo/RegisterBingoComponents.h"
 
 #include "bingo/bet/BingYaZhuaCtrl.h"
-#include "bingo/bet/SpeedBingoEntry.h"
 #include "bingo/card/BingoTimeGamePanelCtrl.h"
 #include "bingo/card/BingoTimeGird.h"
 #include "bingo/grid/SwinpCard.h"
+#include "bingo/pool/BoundPoolCtrl.h"
 #include "bingo/round/BingoGameUiCtrl.h"
 #include "bingo/round/BingoTimeReadingUICtrl.h"
 #include "bingo/round/BingoToolUiCtrl.h"
+#include "bingo/settings/BingoSetUICtrl.h"
+#include "bingo/shop/BingoShopUICtrl.h"
 #include "bingo/summary/BingoTimeSumaryCtrl.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "lobby/TopBarCtrl.h"
@@ -22,7 +24,9 @@ void RegisterBingoComponents() {
     registry.Register<BingoTime::BingoTimeReadingUICtrl>("BingoTimeReadingUICtrl");
     registry.Register<BingoTime::BingoTimeSumaryCtrl>("BingoTimeSumaryCtrl");
     registry.Register<BingoTime::BingYaZhuaCtrl>("BingYaZhuaCtrl");
-    registry.Register<BingoTime::SpeedBingoEntry>("SpeedBingoEntry");
+    registry.Register<BingoTime::BingoShopUICtrl>("BingoShopUICtrl");
+    registry.Register<BingoTime::BingoSetUICtrl>("BingoSetUICtrl");
+    registry.Register<BoundPoolCtrl>("BoundPoolCtrl");
     // The bingo top bar is the lobby's, but only the bingo screens carry it.
     registry.Register<TopBarCtrl>("TopBarCtrl");
 }

@@ -6,6 +6,7 @@
 #include "app/startup/AppConstString.h"
 #include "app/util/ResourceManager.h"
 #include "bingo/RegisterBingoComponents.h"
+#include "bingo/shop/BingoShopUICtrl.h"
 #include "bingo/video/BingoGuideSeam.h"
 #include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +17,7 @@
 #include "monetisation/RegisterMonetisationComponents.h"
 #include "monetisation/SDKManager.h"
 #include "monetisation/purchase/GrantedOrders.h"
+#include "monetisation/purchase/StoreInAppPurchManager.h"
 #include "platform/HouseAdNetwork.h"
 #include "platform/NativeEntry.h"
 #include "platform/SandboxStore.h"
@@ -69,6 +71,8 @@ void ConnectSeams() {
     };
     // The level check in the player data opens the lobby's popup.
     PlayerGlobalData::showPlayerLevelUpUI = &PlayerLeveUpUICtrl::ShowPlayerLevelUpUI;
+    // Bingo power-up packs bought in the store are credited by the bingo shop.
+    StoreInAppPurchManager::grantBingoPack = &BingoTime::BingoShopUICtrl::PurchaseSuccess;
     // The older poker engine keeps its settings in the store and loads cards as sprites.
     VideoPukerDataMannager::settingReader = [](std::string_view key, int defaultValue) {
         return engine::Prefs::GetInt(key, defaultValue);

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace BingoTime {
@@ -105,7 +106,7 @@ void BingYaZhuaCtrl::Awake() {
     Owner().GetOrAddComponent<engine::CanvasGroup>()->alpha = 0;
     ColorAnimation::OnlyCanvasGroup(&Owner(), 1, PlayerDataMannager::openUIUseTime,
                                     ColorAnimation::LoopType::None);
-    m_PerCardLevel = PlayerDataMannager::yaZhuLevel();
+    m_PerCardLevel = UsableBetLevels(PlayerDataMannager::yaZhuLevel());
     GamePlayPosManager::instance().canUseEscapeBack = true;
     SoundManager::instance().PlayBackGround(SoundType::Bingo_Background);
     currentBingoType = GameTypeMannager::gamePlayType;
@@ -130,6 +131,7 @@ void BingYaZhuaCtrl::Start() {
 }
 
 void BingYaZhuaCtrl::TryOpenGuide() {
+    // The bingo tutorial line's first step is offered here, last of the start actions.
     GuideManager::instance().TryOpenGuide(currentBingoType, *this, 0);
 }
 
@@ -183,12 +185,17 @@ void BingYaZhuaCtrl::InitYaZhuUI() {
             }
             if (auto* toggle = item->GetComponent<engine::Toggle>()) {
                 const int index = static_cast<int>(k);
-                toggle->onValueChanged.Subscribe(engine::Callback<bool>::Closure(this, [this, index](bool) {
-                    if (m_ClickSoundOn) {
-                        PlayClick();
-                    }
-                    OnCardSelect(PlayerDataMannager::cardAmount[static_cast<std::size_t>(index)], index);
-                }));
+                // A switch reports the toggle turned off too; only the one turned on acts.
+                toggle->onValueChanged.Subscribe(
+                    engine::Callback<bool>::Closure(this, [this, index](bool isOn) {
+                        if (!isOn) {
+                            return;
+                        }
+                        if (m_ClickSoundOn) {
+                            PlayClick();
+                        }
+                        OnCardSelect(PlayerDataMannager::cardAmount[static_cast<std::size_t>(index)], index);
+                    }));
             }
         }
         const auto remembered = static_cast<std::size_t>(playerLastCardCountIndex());
@@ -234,9 +241,28 @@ int BingYaZhuaCtrl::DefaultBet(const std::vector<int>& levels, int rememberedInd
     return bet;
 }
 
+std::vector<int> BingYaZhuaCtrl::UsableBetLevels(const std::vector<int>& levels) {
+    std::vector<int> usable;
+    for (int level : levels) {
+        if (level > 0) {
+            usable.push_back(level);
+        } else {
+            spdlog::warn("The bet level {} of bingo level {} is not a positive whole number; it is left out",
+                         level, PlayerGlobalData::gameNowPlayLevel);
+        }
+    }
+    return usable;
+}
+
 int BingYaZhuaCtrl::GetPerCardBit() const {
-    return DefaultBet(m_PerCardLevel, PlayerGlobalData::lastYaZhuLevel(),
-                      PlayerGlobalData::PlayerDiamonCount());
+    int remembered = PlayerGlobalData::lastYaZhuLevel();
+    if (remembered != -1 && (remembered < 0 || remembered >= static_cast<int>(m_PerCardLevel.size()))) {
+        spdlog::warn("The remembered bet step {} is outside the {} bet levels; it is dropped", remembered,
+                     m_PerCardLevel.size());
+        PlayerGlobalData::lastYaZhuLevel(-1);
+        remembered = -1;
+    }
+    return DefaultBet(m_PerCardLevel, remembered, PlayerGlobalData::PlayerDiamonCount());
 }
 
 int BingYaZhuaCtrl::GetIndexPerCardBit(int perBit) const {
@@ -244,29 +270,43 @@ int BingYaZhuaCtrl::GetIndexPerCardBit(int perBit) const {
     return found != m_PerCardLevel.end() ? static_cast<int>(found - m_PerCardLevel.begin()) : -1;
 }
 
-void BingYaZhuaCtrl::OnClickAddPitPerBtn() {
+int BingYaZhuaCtrl::StepIndex(const std::vector<int>& levels, int perBit, int direction) {
+    const auto found = std::ranges::find(levels, perBit);
+    const int i = found != levels.end() ? static_cast<int>(found - levels.begin()) : -1;
+    if (direction > 0) {
+        return i < static_cast<int>(levels.size()) - 1 ? i + 1 : -1;
+    }
+    return i > 0 ? i - 1 : -1;
+}
+
+void BingYaZhuaCtrl::StepBet(int direction) {
     PlayClick();
-    const int i = GetIndexPerCardBit(PlayerDataMannager::PerBitCardCount);
-    if (i < static_cast<int>(m_PerCardLevel.size()) - 1) {
-        PlayerDataMannager::PerBitCardCount = m_PerCardLevel[static_cast<std::size_t>(i + 1)];
-        PlayerGlobalData::lastYaZhuLevel(i + 1);
+    const int next = StepIndex(m_PerCardLevel, PlayerDataMannager::PerBitCardCount, direction);
+    if (next >= 0) {
+        PlayerDataMannager::PerBitCardCount = m_PerCardLevel[static_cast<std::size_t>(next)];
+        PlayerGlobalData::lastYaZhuLevel(next);
     }
     UpdateUI();
 }
 
+void BingYaZhuaCtrl::OnClickAddPitPerBtn() {
+    StepBet(+1);
+}
+
 void BingYaZhuaCtrl::OnClikcReducePerBtn() {
-    PlayClick();
-    const int i = GetIndexPerCardBit(PlayerDataMannager::PerBitCardCount);
-    if (i > 0) {
-        PlayerDataMannager::PerBitCardCount = m_PerCardLevel[static_cast<std::size_t>(i - 1)];
-        PlayerGlobalData::lastYaZhuLevel(i - 1);
-    }
-    UpdateUI();
+    StepBet(-1);
+}
+
+void BingYaZhuaCtrl::StoreTotal() {
+    const std::int64_t total =
+        std::int64_t{PlayerDataMannager::CardCount} * PlayerDataMannager::PerBitCardCount;
+    PlayerDataMannager::TatalBetNumber =
+        static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 void BingYaZhuaCtrl::InitStartGameData() {
     PlayerDataMannager::PerBitCardCount = GetPerCardBit();
-    PlayerDataMannager::TatalBetNumber = PlayerDataMannager::CardCount * PlayerDataMannager::PerBitCardCount;
+    StoreTotal();
     ShowTatal();
     ShowBitper();
     ShowDajiangNumber();
@@ -274,7 +314,7 @@ void BingYaZhuaCtrl::InitStartGameData() {
 }
 
 void BingYaZhuaCtrl::UpdateUI() {
-    PlayerDataMannager::TatalBetNumber = PlayerDataMannager::CardCount * PlayerDataMannager::PerBitCardCount;
+    StoreTotal();
     ShowTatal();
     ShowBitper();
     UpdaeBingoModel();
@@ -292,7 +332,7 @@ void BingYaZhuaCtrl::ShowDajiangNumber() {
     SetText(m_DaJiangNumber, Grouped(PlayerDataMannager::DaJiangNumber()));
 }
 
-std::string BingYaZhuaCtrl::FormatNumber(int number) {
+std::string BingYaZhuaCtrl::FormatNumber(std::int64_t number) {
     if (number < 100000) {
         return Grouped(number);
     }
@@ -307,7 +347,8 @@ void BingYaZhuaCtrl::UpdaeBingoModel() {
     for (std::size_t k = 0; k < rows->ChildCount() && k < 4; ++k) {
         if (engine::Object* number = rows->Child(k)->Find("Number")) {
             if (auto* text = number->GetComponent<engine::Text>()) {
-                text->SetText(FormatNumber(static_cast<int>(k + 1) * PlayerDataMannager::PerBitCardCount));
+                text->SetText(
+                    FormatNumber(static_cast<std::int64_t>(k + 1) * PlayerDataMannager::PerBitCardCount));
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "tutorials/ITouristGuide.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,16 @@ public:
     // The tutorial's answers: declined ends the line, step 0 asks for step 1, step 1 starts
     // the round.
     void EndGuide(int index) override;
-    void TryOpenGuide();
 
     // The default bet per card: the remembered step, else the level nearest gems / 40 (the first
     // of equally near ones); 0 without levels.
     static int DefaultBet(const std::vector<int>& levels, int rememberedIndex, int gems);
-    static std::string FormatNumber(int number);
+    // The level table's bet levels without those that are not positive (logged).
+    static std::vector<int> UsableBetLevels(const std::vector<int>& levels);
+    // The bet level one step up (direction > 0) or down from `perBit`; -1 at either end. A bet
+    // that is no level steps up to the first.
+    static int StepIndex(const std::vector<int>& levels, int perBit, int direction);
+    static std::string FormatNumber(std::int64_t number);
     // Why Start is refused with this level's data; empty when it may start.
     static std::string StartRefusal(bool hasLevelEntry, const std::vector<int>& levels, int perCard);
     int GetPerCardBit() const;
@@ -75,6 +80,10 @@ private:
     // Opens the round of the family in play; false when it did not open.
     bool OpenGameManUI();
     void DoCheckUserLeveUp();
+    void TryOpenGuide();
+    void StepBet(int direction);
+    // The total of the cards at the bet per card, held below the largest 32-bit count.
+    static void StoreTotal();
     void HideDaJiangTip();
     static void CloseBetScreen();
 

@@ -13,6 +13,7 @@
 #include "bingo/data/PlayerDataMannager.h"
 #include "bingo/data/Saturating.h"
 #include "bingo/round/BingoGameUiCtrl.h"
+#include "bingo/shop/BingoShopUICtrl.h"
 #include "bingo/ui/TemplatePattern.h"
 #include "engine/core/RequireChild.h"
 #include "engine/core/Scene.h"
@@ -687,7 +688,19 @@ void BingoToolUiCtrl::ResetBunsDiamonData(bool clearCount) {
 
 void BingoToolUiCtrl::OnClickAddPowerBingoTime() {
     SoundManager::instance().PlayBingoSound(SoundType::click);
-    UIManager::instance().OpenUI(UIType::BingoTimeShop);
+    UIManager::instance().OpenUI(
+        UIType::BingoTimeShop, UIManager::OpenCallback::Closure(this, [this](engine::Object* shop) {
+            if (auto* ctrl = shop->GetComponent<BingoShopUICtrl>()) {
+                ctrl->onBuyFinish = engine::Callback<>::Bind(this, &BingoToolUiCtrl::OnPowerShopClosed);
+            }
+        }));
+}
+
+void BingoToolUiCtrl::OnPowerShopClosed() {
+    // What was bought there may be the first power-up the round can load.
+    if (BingoGameUiCtrl* round = BingoGameUiCtrl::instance.Get()) {
+        round->InitCanuseTools();
+    }
 }
 
 void BingoToolUiCtrl::OnClickBackHomeBtn() {

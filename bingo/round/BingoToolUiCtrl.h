@@ -76,6 +76,8 @@ public:
     // stored diamond count becomes 0.
     void ResetBunsDiamonData(bool clearCount = true);
     void OnClickAddPowerBingoTime();
+    // The shop this HUD opened has closed: the round's meter is loaded again.
+    void OnPowerShopClosed();
     void OnClickBackHomeBtn();
 
     // A copy of one of the screen's patterns (icons, effects, balls) under `parent`.

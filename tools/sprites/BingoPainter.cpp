@@ -11,7 +11,9 @@ std::vector<std::pair<std::string, Canvas>> BingoPainter::All() {
             {"Title/1", Title("VIDEO BINGO", Color::Rgb(0x1c7ed6))},
             {"Title/2", Title("SPEED BINGO", Color::Rgb(0x7048e8))},
             {"Background/1", Background(Color::Rgb(0x123a66), Color::Rgb(0x07162b))},
-            {"Background/2", Background(Color::Rgb(0x2b1f66), Color::Rgb(0x0e0b26))}};
+            {"Background/2", Background(Color::Rgb(0x2b1f66), Color::Rgb(0x0e0b26))},
+            {"Shop/Background_Special", ShopBackground(Color::Rgb(0x7048e8))},
+            {"Shop/Background_Video", ShopBackground(Color::Rgb(0x1c7ed6))}};
 }
 
 // A disc with spokes, so its turning shows.
@@ -61,6 +63,21 @@ Canvas BingoPainter::Background(Color top, Color bottom) {
         background.Fill(Shape::Circle(at, 26).Outline(3), top.Shaded(0.25f).WithAlpha(60));
     }
     return background;
+}
+
+// A framed panel in the mode's colour with a lighter band behind each of the three rows.
+Canvas BingoPainter::ShopBackground(Color colour) {
+    Canvas shop(shopWidth, shopHeight);
+    const Box box{4, 4, shopWidth - 4.0f, shopHeight - 4.0f};
+    shop.Fill(Shape::RoundedRect(box, 36),
+              Paint::Vertical(colour.Shaded(-0.35f), colour.Shaded(-0.7f), 4, shopHeight));
+    for (int row = 0; row < 3; ++row) {
+        const float top = 153.0f + 130.0f * static_cast<float>(row);
+        shop.Fill(Shape::RoundedRect({30, top, shopWidth - 30.0f, top + 124}, 20),
+                  colour.Shaded(-0.1f).WithAlpha(110));
+    }
+    shop.Fill(Shape::RoundedRect(box, 36).Outline(6), Color::Rgb(0xf5c542));
+    return shop;
 }
 
 } // namespace tools

@@ -10,7 +10,8 @@
 namespace tools {
 
 // Paints the speed bingo screens' pieces: the turning disc behind the called ball, a bonus-pool
-// diamond slot, and each bingo level's bet-screen title and round background.
+// diamond slot, each bingo level's bet-screen title and round background, and the power-up
+// shop's background of each mode.
 class BingoPainter final {
 public:
     static constexpr int discSize = 192;
@@ -19,6 +20,8 @@ public:
     static constexpr int titleHeight = 110;
     static constexpr int backgroundWidth = 1334;
     static constexpr int backgroundHeight = 750;
+    static constexpr int shopWidth = 1000;
+    static constexpr int shopHeight = 620;
 
     explicit BingoPainter(TextRenderer& text) : text(text) {}
 
@@ -30,6 +33,7 @@ private:
     Canvas DiamondSlot();
     Canvas Title(const std::string& caption, Color colour);
     Canvas Background(Color top, Color bottom);
+    Canvas ShopBackground(Color colour);
 
     TextRenderer& text;
 };
