@@ -101,6 +101,23 @@ TEST_F(BingoGuideSteps, TheArrowWalksTheFourCellsReportingEachPressOnce) {
     EXPECT_EQ(host->ended.back(), 3);
 }
 
+// Step 1 started again on the same panel walks its three places from the first, and its button
+// answers once per start.
+TEST_F(BingoGuideSteps, TheThreePlacesStartOverOnASecondStart) {
+    for (int start = 0; start < 2; ++start) {
+        GuideManager::instance().TryOpenGuide(GamePalyType::VideoBingo, *host, 1);
+        player().Frames(1);
+        EXPECT_TRUE(Shows(Step("Hint_2/Hight1"))) << start;
+        EXPECT_FALSE(Shows(Step("Hint_2/Hight3"))) << start;
+        EXPECT_FALSE(Shows(Step("Hint_2/Button"))) << start;
+        player().Wait(start == 0 ? 1.6 : 3.1);
+    }
+    EXPECT_TRUE(Shows(Step("Hint_2/Hight3")));
+    ASSERT_TRUE(Shows(Step("Hint_2/Button")));
+    ExpectPasses(player().Click(Step("Hint_2/Button")));
+    EXPECT_EQ(host->ended, (std::vector<int>{1}));
+}
+
 // The closing message types, shows Ok 0.5 s later, reports 11 once and closes the panel.
 TEST_F(BingoGuideSteps, TheClosingMessageReportsOnceAndClosesThePanel) {
     GuideManager::instance().TryOpenGuide(GamePalyType::VideoBingo, *host, 11);

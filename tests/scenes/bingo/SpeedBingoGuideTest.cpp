@@ -4,6 +4,7 @@
 
 #include "app/startup/AppConst.h"
 #include "bingo/bet/BingYaZhuaCtrl.h"
+#include "bingo/video/BingoGuideSeam.h"
 #include "engine/store/Prefs.h"
 #include "scenes/GuideHole.h"
 #include "scenes/LobbySession.h"
@@ -227,6 +228,34 @@ TEST_F(SpeedBingoGuide, DecliningTheOfferWritesOnlyItsOwnKey) {
     EXPECT_NE(log.Text().find("EndType..SpecialBingo"), std::string::npos);
     bingo.StartRound();
     EXPECT_FALSE(SpeedBingoPlayer::Round()->openingGuide);
+}
+
+// The video bingo line on its bet screen: its own greeting; "No" ends only that line, and after
+// step 1 the panel stays open for the round, showing no step and taking no press.
+TEST_F(SpeedBingoGuide, TheVideoBingoBetScreenOffersItsOwnLine) {
+    const std::string videoGreeting = "Hi, Nice to meet you, Let me introduce you how to play Video Bingo!";
+    ExpectPasses(player().Click("Canvas/UIRoot/VideoPokerTypeSelect/Bottom/VideoBingo"));
+    player().Wait(1.2);
+    WaitFor(Guide("Hint_1/Yes"), 2.5);
+    ExpectPasses(player().ExpectText(Guide("Hint_1/TexBox/Text"), videoGreeting));
+    WalkTheThreePlaces();
+    ExpectPasses(player().Click(Guide("Hint_2/Button")));
+    ASSERT_NE(BingoTime::BingoGuideSeam::PanelUI(), nullptr) << "the video line keeps its panel";
+    EXPECT_EQ(BingoTime::BingoGuideSeam::PanelUI(), player().Find(guidePanel));
+    EXPECT_FALSE(Shows(Guide("Hint_1")));
+    EXPECT_FALSE(Shows(Guide("Hint_2")));
+    EXPECT_EQ(LineFlag("VideoBingo"), 0);
+}
+
+TEST_F(SpeedBingoGuide, DecliningTheVideoOfferWritesOnlyItsOwnKey) {
+    ExpectPasses(player().Click("Canvas/UIRoot/VideoPokerTypeSelect/Bottom/VideoBingo"));
+    player().Wait(1.2);
+    WaitFor(Guide("Hint_1/No"), 2.5);
+    ExpectPasses(player().Click(Guide("Hint_1/No")));
+    player().Frames(2);
+    EXPECT_EQ(LineFlag("VideoBingo"), 1);
+    EXPECT_FALSE(engine::Prefs::HasKey("SpecialBingoLineKey"));
+    EXPECT_EQ(player().Find(guidePanel), nullptr);
 }
 
 // Too few gems at step 1: the gem shop is asked for, nothing is paid, and nothing of the guide
