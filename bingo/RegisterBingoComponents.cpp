@@ -9,6 +9,10 @@
 #include "bingo/round/BingoTimeReadingUICtrl.h"
 #include "bingo/round/BingoToolUiCtrl.h"
 #include "bingo/summary/BingoTimeSumaryCtrl.h"
+#include "bingo/video/VdioBingoGameUICtrl.h"
+#include "bingo/video/VdioBingoReadingUICtrl.h"
+#include "bingo/video/VdioBingoSetUICtrl.h"
+#include "bingo/video/VdioBingoToolsUICtrl.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "lobby/TopBarCtrl.h"
 
@@ -23,6 +27,10 @@ void RegisterBingoComponents() {
     registry.Register<BingoTime::BingoTimeSumaryCtrl>("BingoTimeSumaryCtrl");
     registry.Register<BingoTime::BingYaZhuaCtrl>("BingYaZhuaCtrl");
     registry.Register<BingoTime::SpeedBingoEntry>("SpeedBingoEntry");
+    registry.Register<BingoTime::VdioBingoGameUICtrl>("VdioBingoGameUICtrl");
+    registry.Register<BingoTime::VdioBingoToolsUICtrl>("VdioBingoToolsUICtrl");
+    registry.Register<BingoTime::VdioBingoReadingUICtrl>("VdioBingoReadingUICtrl");
+    registry.Register<BingoTime::VdioBingoSetUICtrl>("VdioBingoSetUICtrl");
     // The bingo top bar is the lobby's, but only the bingo screens carry it.
     registry.Register<TopBarCtrl>("TopBarCtrl");
 }
