@@ -9,8 +9,9 @@
 
 namespace tools {
 
-// Paints the speed bingo screens' pieces: the turning disc behind the called ball, a bonus-pool
-// diamond slot, and each bingo level's bet-screen title and round background.
+// Paints the bingo screens' pieces: the turning disc behind the called ball, a bonus-pool
+// diamond slot, each bingo level's bet-screen title and round background, and the video round's
+// call board, pointing hand, menu and end buttons, three-ball offer and speed segments.
 class BingoPainter final {
 public:
     static constexpr int discSize = 192;
@@ -30,6 +31,14 @@ private:
     Canvas DiamondSlot();
     Canvas Title(const std::string& caption, Color colour);
     Canvas Background(Color top, Color bottom);
+    // The video round's pieces.
+    Canvas Board();
+    Canvas BoardCell();
+    Canvas Hand();
+    Canvas Button(const std::string& caption, Color colour, int width, int height);
+    Canvas ThreeBalls();
+    Canvas SpeedSegment();
+    Canvas Arrow();
 
     TextRenderer& text;
 };
