@@ -257,3 +257,29 @@ TEST(VideoBingoBadInput, ABoardWithoutItsCellTemplatePlaysWithABlankBoard) {
 }
 
 } // namespace
+
+namespace {
+
+// With every number on the list already, no ball can be added and the three balls are not sold.
+TEST(VideoBingoExtraBall, WithNoNumberLeftNothingIsAddedOrSold) {
+    TempFolder data;
+    VideoBingoPlayer bingo(data.path);
+    SandboxStore::instance().SetMode(StandInMode::Scripted);
+    PlayerDataMannager::systemyCallNumberSpeedLevel(4);
+    bingo.PlayRound(1);
+    auto* live = VideoBingoPlayer::Round();
+    live->ToolsAddBingoNumber(BingoTime::VdioBingoCaller::lastNumber);
+    ASSERT_EQ(live->caller().BingoNumbers().size(), 75u);
+    engine::testing::LogCapture log;
+    live->ToolsAddBingoNumber(1);
+    EXPECT_EQ(live->caller().BingoNumbers().size(), 75u);
+    EXPECT_NE(log.Text().find("adds nothing"), std::string::npos);
+    VideoBingoPlayer::Overlay()->ShowBuyAddBall();
+    bingo.player().Wait(0.4);
+    ExpectPasses(bingo.player().Click(At(overlay, "BuyAddBall/content/Buy")));
+    EXPECT_FALSE(StoreInAppPurchManager::instance().IsPending(IAPGoods::videoThreeBall));
+    EXPECT_FALSE(SandboxStore::instance().PaymentAwaitingAnswer());
+    EXPECT_NE(log.Text().find("no balls are sold"), std::string::npos);
+}
+
+} // namespace
