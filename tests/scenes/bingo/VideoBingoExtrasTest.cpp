@@ -283,3 +283,32 @@ TEST(VideoBingoExtraBall, WithNoNumberLeftNothingIsAddedOrSold) {
 }
 
 } // namespace
+
+namespace {
+
+// A cancelled rocket purchase used to leave the offer waiting for good; now it may be tried
+// again, and while the store asks the clock stands and End does nothing.
+TEST(VideoBingoPurchase, ACancelledRocketPurchaseCanBeTriedAgain) {
+    TempFolder data;
+    VideoBingoPlayer bingo(data.path);
+    SandboxStore::instance().SetMode(StandInMode::Scripted);
+    PlayerDataMannager::systemyCallNumberSpeedLevel(4);
+    bingo.PlayRound(1);
+    bingo.WaitForRunOut();
+    ExpectPasses(bingo.player().Click(At(overlay, "HuoJianEffect/HuoJian")));
+    ExpectPasses(bingo.player().Click(At(overlay, "BuyHuoJian/content/Buy")));
+    const double left = VideoBingoPlayer::Round()->SecondsLeft();
+    bingo.player().Wait(2);
+    EXPECT_DOUBLE_EQ(VideoBingoPlayer::Round()->SecondsLeft(), left);
+    ExpectPasses(bingo.player().Click(At(hud, "GameTime/EndButton")));
+    EXPECT_EQ(PlayerDataMannager::gameState, GameState::PlayIng);
+    ASSERT_TRUE(SandboxStore::instance().AnswerPayment(false));
+    bingo.player().Frames(3);
+    EXPECT_FALSE(VideoBingoPlayer::Overlay()->PurchasePending());
+    bingo.player().Wait(1);
+    EXPECT_LT(VideoBingoPlayer::Round()->SecondsLeft(), left) << "the clock runs again";
+    ExpectPasses(bingo.player().Click(At(overlay, "BuyHuoJian/content/Buy")));
+    EXPECT_TRUE(StoreInAppPurchManager::instance().IsPending(IAPGoods::videoRocket));
+}
+
+} // namespace
