@@ -1,6 +1,7 @@
 // The video round's extra balls, its purchases and its tutorial gate, played in the real game.
 #include "scenes/bingo/VideoBingoPlayer.h"
 
+#include "bingo/video/BingoGuideSeam.h"
 #include "monetisation/purchase/IAPGoods.h"
 #include "monetisation/purchase/StoreInAppPurchManager.h"
 #include "platform/SandboxStore.h"
@@ -309,6 +310,53 @@ TEST(VideoBingoPurchase, ACancelledRocketPurchaseCanBeTriedAgain) {
     EXPECT_LT(VideoBingoPlayer::Round()->SecondsLeft(), left) << "the clock runs again";
     ExpectPasses(bingo.player().Click(At(overlay, "BuyHuoJian/content/Buy")));
     EXPECT_TRUE(StoreInAppPurchManager::instance().IsPending(IAPGoods::videoRocket));
+}
+
+} // namespace
+
+namespace {
+
+// The tutorial's arrow step as the round sees it through the seam.
+class ArrowStep final : public BingoTime::IBingoGuideArrow {
+public:
+    void ShowArrowAndButton() override { ++shown; }
+    void ContiuneTouristGuide() override { ++continued; }
+
+    int shown = 0;
+    int continued = 0;
+};
+
+// The round's tutorial hooks: step 2 stops the taps, puts the first card's N column first and
+// shows the arrow; an arrow step daubs its cell, calls the next ball and moves the arrow on;
+// step 11 ends the line and the round.
+TEST(VideoBingoGuide, TheHooksDaubTheGuidedCellsAndEndTheLine) {
+    TempFolder data;
+    VideoBingoPlayer bingo(data.path);
+    ArrowStep arrow;
+    BingoTime::BingoGuideSeam::specilIntance = [&arrow] { return &arrow; };
+    bingo.PlayRound(1);
+    auto* live = VideoBingoPlayer::Round();
+    const std::vector<int> guided = live->GetTouriGuideNumber();
+    const auto& numbers = VideoBingoPlayer::Card(1)->panelNumber();
+    EXPECT_EQ(guided, (std::vector<int>{numbers[14], numbers[13], numbers[11], numbers[10]}));
+    live->StartGuide(2);
+    EXPECT_FALSE(VideoBingoPlayer::Card(1)->gird()->girdCanClick);
+    EXPECT_TRUE(live->CheckIsSelectInTarget(guided[1])) << "a guided number is called";
+    bingo.player().Wait(1.1);
+    EXPECT_EQ(arrow.shown, 1);
+    const std::size_t called = VideoBingoPlayer::Called();
+    live->EndGuide(3);
+    EXPECT_TRUE(VideoBingoPlayer::IsDaubed(1, 14));
+    bingo.player().Wait(2.05);
+    EXPECT_GE(VideoBingoPlayer::Called(), called + 1);
+    bingo.player().Wait(1);
+    EXPECT_EQ(arrow.continued, 1);
+    live->EndGuide(11);
+    EXPECT_TRUE(PrefsKeys::LineKey.Get("VideoBingo"));
+    EXPECT_EQ(PlayerDataMannager::gameState, GameState::GameOver);
+    bingo.player().Wait(3.2);
+    EXPECT_TRUE(bingo.IsOpen(summary));
+    BingoTime::BingoGuideSeam::specilIntance = {};
 }
 
 } // namespace
