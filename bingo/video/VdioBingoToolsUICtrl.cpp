@@ -168,6 +168,10 @@ void VdioBingoToolsUICtrl::MoveAddBall() {
         return;
     }
     _nowAddBallOBj = {};
+    // In the rack it is a ball like the others, no longer an offer.
+    if (auto* button = offer->GetComponent<engine::Button>()) {
+        button->onClick.Clear();
+    }
     AddBall(offer);
 }
 

@@ -51,8 +51,13 @@ TEST(VideoBingoExtraBall, AnItemAddsABallDuringTheCallsAndAfterTheRunOut) {
     bingo.player().Wait(10);
     EXPECT_NEAR(live->SecondsLeft(), 45 - 12.1, 0.2);
     const std::size_t called = VideoBingoPlayer::Called();
+    EXPECT_TRUE(VideoBingoPlayer::Hud()->AddBallOfferOnShow());
     ASSERT_TRUE(DaubExtraBallItem(bingo));
     EXPECT_EQ(live->caller().BingoNumbers().size(), 31u);
+    // The offer on show joins the rack like a ball and sells nothing there.
+    EXPECT_FALSE(VideoBingoPlayer::Hud()->AddBallOfferOnShow());
+    ExpectPasses(bingo.player().Click(At(hud, "BallContaner/AddBallOffer")));
+    EXPECT_FALSE(bingo.IsOpen(At(overlay, "BuyAddBall")));
     bingo.player().Wait(0.6);
     EXPECT_EQ(VideoBingoPlayer::Called(), called + 1);
     EXPECT_NEAR(live->SecondsLeft(), 45, 0.2) << "the window starts again";
