@@ -702,7 +702,7 @@ void BingoGameUiCtrl::FadeAndCloseSoon() {
 }
 
 void BingoGameUiCtrl::CloseRoundScreen() {
-    UIManager::instance().Close(UIType::BingoTimeMainGame, true, false);
+    CloseUI();
 }
 
 void BingoGameUiCtrl::BackYaZhu() {
@@ -738,11 +738,14 @@ void BingoGameUiCtrl::InitCanuseTools() {
 }
 
 ItemType BingoGameUiCtrl::GetRandCanUseType() {
+    return DrawOwnedPowerup(PlayerDataMannager::speedBingoPowerups);
+}
+
+ItemType BingoGameUiCtrl::DrawOwnedPowerup(std::span<const ItemType> allowed) {
     std::vector<ItemType> owned;
     for (const auto& [key, count] : PlayerDataMannager::allToolsData().items()) {
         const ItemType type = PlayerDataMannager::ToolsKeyToType(key);
-        if (std::ranges::find(PlayerDataMannager::speedBingoPowerups, type) !=
-                PlayerDataMannager::speedBingoPowerups.end() &&
+        if (std::ranges::find(allowed, type) != allowed.end() &&
             PlayerDataMannager::GetToolsCount(type) > 0) {
             owned.push_back(type);
         }

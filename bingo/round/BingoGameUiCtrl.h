@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
+#include <span>
 #include <vector>
 
 class GamePlayPosManager;
@@ -33,6 +34,8 @@ class BingoGameUiCtrl : public engine::Component {
 public:
     // The round on screen; every reader tests it.
     static inline engine::Ref<BingoGameUiCtrl> instance;
+    // Set while a rocket daubs cells, so a reward that only a player's daub earns can tell.
+    static inline bool rocketSweeping = false;
 
     static constexpr float m_PanelHeight = 620;
     static constexpr double badDaubSeconds = 3;
@@ -119,6 +122,11 @@ public:
     virtual void ColoseGameUI(const GameAsset& openUIType);
 
 protected:
+    void SetAllowChangePage(bool allow) { m_IsAllowChangePage = allow; }
+    // One of the power-ups of `allowed` in stock, uniformly; None when none is.
+    static ItemType DrawOwnedPowerup(std::span<const ItemType> allowed);
+    // The rules box's answer starts the count-in.
+    void OnRulesAnswered(bool answer);
     virtual void ChildAwake() {}
     virtual void ChildStart() {}
     virtual void GameTimeCalt();
@@ -136,7 +144,6 @@ private:
     void CreatePanel(int panelCount);
     void DelayGameStart();
     engine::Routine DoShowReading();
-    void OnRulesAnswered(bool answer);
     void OnReadingFish();
     int GetNextNumber();
     void ApplyBadDaub();

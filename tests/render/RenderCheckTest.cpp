@@ -259,3 +259,64 @@ TEST(RenderCheckTutorial, TheSpeedBingoTutorialStepsAreLegible) {
 }
 
 } // namespace
+
+namespace {
+
+// A video bingo round from the terms gate, played from its script (daubs, the settings popup,
+// the run-out, End and the summary), and a six-card round, with their pictures saved among the
+// render checks.
+TEST(RenderCheckVideoBingo, TheRoundScreensShowTheirParts) {
+    std::filesystem::create_directories(checks);
+    TempFolder fresh;
+    std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/tests/scenes/bingo/video-bingo-round.script");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto script = fresh.path / "video.script";
+    std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
+                                                "screenshot " + checks.string() + "/");
+    ASSERT_EQ(RunGame("--seed 7 --script '" + script.string() + "'", fresh.path), 0);
+
+    TempFolder six;
+    const auto sixScript = six.path / "six.script";
+    std::ofstream(sixScript)
+        << "wait 0.5\nclick Canvas/UIRoot/WelcomeUI/Content/Accept\nwait 6\n"
+           "click Canvas/UIRoot/ConsentForm/Content/Refuse\nwait 0.5\n"
+           "click Canvas/UIRoot/VideoPokerGuidePanel/Hint_1/TexBox/No\nwait 1\n"
+           "click Canvas/UIRoot/VideoPokerTypeSelect/Bottom/VideoBingo\nwait 1.5\n"
+           "click Canvas/UIRoot/BingoYaZhuUI/YaZhuTip/UseCarList/ItemList/Card6\nwait 0.5\n"
+           "click Canvas/UIRoot/BingoYaZhuUI/BuyButton/PlayBinoNow\nwait 3\n"
+           "click Canvas/UIRoot/MessageBoxBingoTip/Content/Ok\nwait 20\n"
+           "expect Canvas/UIRoot/VdioBingoGame/GameContent/ChangeCard active true\n"
+           "screenshot \""
+        << (checks / "video-bingo-6-cards.png").string() << "\"\n";
+    ASSERT_EQ(RunGame("--seed 7 --script '" + sixScript.string() + "'", six.path), 0);
+
+    const auto boardRim = [](const Picture& picture) {
+        int gold = 0;
+        for (int y = 100; y < 560; ++y) {
+            for (int x = 1160; x < 1185; ++x) {
+                const SDL_Color c = picture.At(x, y);
+                gold += c.r > 200 && c.g > 150 && c.b < 120 ? 1 : 0;
+            }
+        }
+        return gold;
+    };
+    for (const char* name : {"video-bingo-2-cards.png", "video-bingo-6-cards.png"}) {
+        const Picture round(checks / name);
+        ASSERT_NE(round.surface, nullptr) << name;
+        EXPECT_EQ(round.surface->w, 1334) << name;
+        EXPECT_EQ(round.surface->h, 750) << name;
+        EXPECT_GT(boardRim(round), 200) << name << ": the call board stands at the right";
+        EXPECT_GT(round.BrightPixels(100, 60, 560, 520), 20000) << name << ": the cards' faces";
+    }
+    const Picture runOut(checks / "video-bingo-run-out.png");
+    ASSERT_NE(runOut.surface, nullptr);
+    EXPECT_LT(boardRim(runOut), 50) << "the board is set aside after the run-out";
+    const Picture settings(checks / "video-bingo-settings.png");
+    ASSERT_NE(settings.surface, nullptr);
+    EXPECT_GT(settings.BrightPixels(500, 440, 840, 500), 800) << "the popup's switches are legible";
+    const Picture summary(checks / "video-bingo-summary.png");
+    ASSERT_NE(summary.surface, nullptr);
+}
+
+} // namespace
