@@ -216,46 +216,68 @@ TEST(RenderCheckTutorial, TheVideoPokerTutorialStepsAreLegible) {
     EXPECT_GT(end.BrightPixels(520, 360, 1060, 480), 800) << "the closing message is typed out";
 }
 
-// A new player's first speed bingo round from the terms gate, led by the tutorial, played from
-// the script beside this test, with its pictures saved among the render checks.
-TEST(RenderCheckTutorial, TheSpeedBingoTutorialStepsAreLegible) {
+// Plays a script of the source tree in a fresh data folder with --seed 7, its pictures saved
+// among the render checks.
+int PlayScriptWithPictures(const std::string& sourcePath) {
     std::filesystem::create_directories(checks);
     TempFolder fresh;
-    std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/tests/render/speed-bingo-tutorial.script");
+    std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/" + sourcePath);
     std::stringstream text;
     text << in.rdbuf();
-    const auto script = fresh.path / "speed-tutorial.script";
+    const auto script = fresh.path / "played.script";
     std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
                                                 "screenshot " + checks.string() + "/");
-    ASSERT_EQ(RunGame("--seed 7 --script '" + script.string() + "'", fresh.path), 0);
+    return RunGame("--seed 7 --script '" + script.string() + "'", fresh.path);
+}
 
-    const auto gold = [](SDL_Color c) { return c.r > 200 && c.g > 120 && c.b < 110; };
-    const auto brightness = [](SDL_Color c) { return c.r + c.g + c.b; };
-    const Picture offer(checks / "bingo-step-0-offer.png");
-    ASSERT_NE(offer.surface, nullptr);
-    EXPECT_GT(offer.BrightPixels(540, 350, 1110, 420), 800) << "the greeting is typed out";
-    // Each picture: a gold frame's edge, the framed part bright inside it, the rest dimmed.
-    const struct {
-        const char* file;
-        int edgeX, edgeY, insideX, insideY, dimmedX, dimmedY;
-    } framed[] = {
-        {"bingo-step-1-places.png", 762, 49, 916, 49, 560, 389},
-        {"speed-call-1.png", 514, 482, 563, 482, 660, 482},
-        {"speed-call-3.png", 1032, 694, 1167, 694, 560, 389},
-    };
-    for (const auto& c : framed) {
-        const Picture picture(checks / c.file);
-        ASSERT_NE(picture.surface, nullptr) << c.file;
-        const SDL_Color edge = picture.At(c.edgeX, c.edgeY);
-        EXPECT_TRUE(gold(edge)) << c.file << ": a frame at the target: " << int(edge.r) << "," << int(edge.g)
-                                << "," << int(edge.b);
-        EXPECT_GT(brightness(picture.At(c.insideX, c.insideY)),
-                  brightness(picture.At(c.dimmedX, c.dimmedY)) + 60)
-            << c.file << ": the target shows through the dimmed screen";
+// A tutorial picture with a gold frame's edge at one point, the framed target bright inside it
+// and the rest of the screen dimmed (points with y up).
+struct FramedPicture {
+    const char* file;
+    int edgeX, edgeY, insideX, insideY, dimmedX, dimmedY;
+};
+
+void ExpectFramed(const FramedPicture& c) {
+    const auto gold = [](SDL_Color colour) { return colour.r > 200 && colour.g > 120 && colour.b < 110; };
+    const auto brightness = [](SDL_Color colour) { return colour.r + colour.g + colour.b; };
+    const Picture picture(checks / c.file);
+    ASSERT_NE(picture.surface, nullptr) << c.file;
+    const SDL_Color edge = picture.At(c.edgeX, c.edgeY);
+    EXPECT_TRUE(gold(edge)) << c.file << ": a frame at the target: " << int(edge.r) << "," << int(edge.g)
+                            << "," << int(edge.b);
+    EXPECT_GT(brightness(picture.At(c.insideX, c.insideY)), brightness(picture.At(c.dimmedX, c.dimmedY)) + 60)
+        << c.file << ": the target shows through the dimmed screen";
+}
+
+void ExpectTypedBox(const char* file, const char* what) {
+    const Picture picture(checks / file);
+    ASSERT_NE(picture.surface, nullptr) << file;
+    EXPECT_GT(picture.BrightPixels(540, 350, 1110, 420), 800) << file << ": " << what;
+}
+
+// A new player's first speed bingo round from the terms gate, led by the tutorial: the offer,
+// the three places, calls 1 and 3 and the closing box.
+TEST(RenderCheckTutorial, TheSpeedBingoTutorialStepsAreLegible) {
+    ASSERT_EQ(PlayScriptWithPictures("tests/render/speed-bingo-tutorial.script"), 0);
+    ExpectTypedBox("bingo-step-0-offer.png", "the greeting is typed out");
+    for (const FramedPicture& picture : {FramedPicture{"bingo-step-1-places.png", 762, 49, 916, 49, 560, 389},
+                                         FramedPicture{"speed-call-1.png", 514, 482, 563, 482, 660, 482},
+                                         FramedPicture{"speed-call-3.png", 1032, 694, 1167, 694, 560, 389}}) {
+        ExpectFramed(picture);
     }
-    const Picture end(checks / "speed-closing-box.png");
-    ASSERT_NE(end.surface, nullptr);
-    EXPECT_GT(end.BrightPixels(540, 350, 1110, 420), 800) << "the closing text is typed out";
+    ExpectTypedBox("speed-closing-box.png", "the closing text is typed out");
+}
+
+// A new player's first video bingo round, led by the tutorial: the arrow over the first and
+// second guided cells, and the closing message.
+TEST(RenderCheckTutorial, TheVideoBingoTutorialStepsAreLegible) {
+    ASSERT_EQ(PlayScriptWithPictures("tests/render/video-bingo-tutorial.script"), 0);
+    for (const FramedPicture& picture :
+         {FramedPicture{"video-step-2-first-cell.png", 278, 482, 329, 482, 423, 389},
+          FramedPicture{"video-step-2-second-cell.png", 278, 389, 329, 389, 423, 294}}) {
+        ExpectFramed(picture);
+    }
+    ExpectTypedBox("video-step-11-end.png", "the closing message is typed out");
 }
 
 } // namespace
@@ -282,7 +304,8 @@ TEST(RenderCheckVideoBingo, TheRoundScreensShowTheirParts) {
         << "wait 0.5\nclick Canvas/UIRoot/WelcomeUI/Content/Accept\nwait 6\n"
            "click Canvas/UIRoot/ConsentForm/Content/Refuse\nwait 0.5\n"
            "click Canvas/UIRoot/VideoPokerGuidePanel/Hint_1/TexBox/No\nwait 1\n"
-           "click Canvas/UIRoot/VideoPokerTypeSelect/Bottom/VideoBingo\nwait 1.5\n"
+           "click Canvas/UIRoot/VideoPokerTypeSelect/Bottom/VideoBingo\nwait 2\n"
+           "click Canvas/UIRoot/BingoGuidePanel/Common/Hint_1/No\n"
            "click Canvas/UIRoot/BingoYaZhuUI/YaZhuTip/UseCarList/ItemList/Card6\nwait 0.5\n"
            "click Canvas/UIRoot/BingoYaZhuUI/BuyButton/PlayBinoNow\nwait 3\n"
            "click Canvas/UIRoot/MessageBoxBingoTip/Content/Ok\nwait 20\n"
