@@ -11,6 +11,10 @@
 #include "bingo/settings/BingoSetUICtrl.h"
 #include "bingo/shop/BingoShopUICtrl.h"
 #include "bingo/summary/BingoTimeSumaryCtrl.h"
+#include "bingo/video/VdioBingoGameUICtrl.h"
+#include "bingo/video/VdioBingoReadingUICtrl.h"
+#include "bingo/video/VdioBingoSetUICtrl.h"
+#include "bingo/video/VdioBingoToolsUICtrl.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "lobby/TopBarCtrl.h"
 
@@ -27,6 +31,10 @@ void RegisterBingoComponents() {
     registry.Register<BingoTime::BingoShopUICtrl>("BingoShopUICtrl");
     registry.Register<BingoTime::BingoSetUICtrl>("BingoSetUICtrl");
     registry.Register<BoundPoolCtrl>("BoundPoolCtrl");
+    registry.Register<BingoTime::VdioBingoGameUICtrl>("VdioBingoGameUICtrl");
+    registry.Register<BingoTime::VdioBingoToolsUICtrl>("VdioBingoToolsUICtrl");
+    registry.Register<BingoTime::VdioBingoReadingUICtrl>("VdioBingoReadingUICtrl");
+    registry.Register<BingoTime::VdioBingoSetUICtrl>("VdioBingoSetUICtrl");
     // The bingo top bar is the lobby's, but only the bingo screens carry it.
     registry.Register<TopBarCtrl>("TopBarCtrl");
 }

@@ -3,9 +3,24 @@
 #include "app/data/PrefsKeys.h"
 #include "app/startup/AppConst.h"
 #include "engine/store/Prefs.h"
+#include "tutorials/bingo/BingoGuidePanel.h"
 #include "tutorials/videopoker/VideoPokerGuidePanel.h"
 
 #include <spdlog/spdlog.h>
+
+namespace {
+
+// Opens the line's panel when needed and the step on it.
+template <class Panel, class OpenStep> void OpenStepOn(OpenStep&& openStep) {
+    const bool wasOpen = Panel::instance() != nullptr;
+    Panel* panel = Panel::Open();
+    if (panel != nullptr && !openStep(*panel) && !wasOpen) {
+        // A panel opened for a step it lacks would only cover the screen.
+        panel->ClosePanel();
+    }
+}
+
+} // namespace
 
 bool GuideManager::HasLine(GamePalyType gamePalyType) {
     return gamePalyType == GamePalyType::VideoPokers || gamePalyType == GamePalyType::SpecialBingo ||
@@ -32,16 +47,12 @@ void GuideManager::TryOpenGuide(GamePalyType gamePalyType, ITouristGuide& host, 
     if (!HasLine(gamePalyType) || !CheckCanGuide(gamePalyType, index)) {
         return;
     }
-    if (gamePalyType != GamePalyType::VideoPokers) {
-        spdlog::info("The bingo guide panel is not built; step {} of {} opens nothing", index,
-                     GamePalyTypeName(gamePalyType));
-        return;
-    }
-    const bool wasOpen = VideoPokerGuidePanel::instance() != nullptr;
-    VideoPokerGuidePanel* panel = VideoPokerGuidePanel::Open();
-    if (panel != nullptr && !panel->OpenGuide(index, host) && !wasOpen) {
-        // A panel opened for a step it lacks would only cover the screen.
-        panel->ClosePanel();
+    if (gamePalyType == GamePalyType::VideoPokers) {
+        OpenStepOn<VideoPokerGuidePanel>(
+            [&](VideoPokerGuidePanel& panel) { return panel.OpenGuide(index, host); });
+    } else {
+        OpenStepOn<BingoGuidePanel>(
+            [&](BingoGuidePanel& panel) { return panel.OpenGuide(index, host, gamePalyType); });
     }
 }
 

@@ -5,6 +5,12 @@
 #include "tutorials/HintPosHelper.h"
 #include "tutorials/PrintTouristGuideText.h"
 #include "tutorials/TouristGuideManager.h"
+#include "tutorials/bingo/BingoGuidePanel.h"
+#include "tutorials/bingo/BingoGuide_1.h"
+#include "tutorials/bingo/BingoGuide_2.h"
+#include "tutorials/bingo/BingoGuide_3.h"
+#include "tutorials/bingo/BingoGuide_8.h"
+#include "tutorials/bingo/SpecialBingoGuidePanel.h"
 #include "tutorials/tourist/CoomTouristGuidUICtrl.h"
 #include "tutorials/tourist/StartTipTouristyUICtrl.h"
 #include "tutorials/tourist/VideoPukerGameMainToruiGuide.h"
@@ -29,6 +35,12 @@ void RegisterTutorialsComponents() {
     registry.Register<VPGuide_3>("VPGuide_3");
     registry.Register<VPGuide_4>("VPGuide_4");
     registry.Register<VPGuide_5>("VPGuide_5");
+    registry.Register<BingoGuidePanel>("BingoGuidePanel");
+    registry.Register<BingoGuide_1>("BingoGuide_1");
+    registry.Register<BingoGuide_2>("BingoGuide_2");
+    registry.Register<BingoGuide_3>("BingoGuide_3");
+    registry.Register<BingoGuide_8>("BingoGuide_8");
+    registry.Register<SpecialBingoGuidePanel>("SpecialBingoGuidePanel");
     registry.Register<StartTipTouristyUICtrl>("StartTipTouristyUICtrl");
     registry.Register<VideoPukerTouriGuideStartTip>("VideoPukerTouriGuideStartTip");
     registry.Register<CoomTouristGuidUICtrl>("CoomTouristGuidUICtrl");

@@ -25,6 +25,8 @@
 #include "engine/ui/Toggle.h"
 #include "lobby/TopBarCtrl.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
+#include "tutorials/GuideManager.h"
+#include "tutorials/bingo/BingoGuidePanel.h"
 
 #include <spdlog/spdlog.h>
 
@@ -130,6 +132,33 @@ void BingYaZhuaCtrl::Start() {
 
 void BingYaZhuaCtrl::TryOpenGuide() {
     // The bingo tutorial line's first step is offered here, last of the start actions.
+    GuideManager::instance().TryOpenGuide(currentBingoType, *this, 0);
+}
+
+void BingYaZhuaCtrl::EndGuide(int index) {
+    switch (index) {
+    case -1:
+        spdlog::info("EndType..{}", GamePalyTypeName(currentBingoType));
+        GuideManager::instance().SetGuideLineOver(currentBingoType);
+        break;
+    case 0:
+        GuideManager::instance().TryOpenGuide(currentBingoType, *this, 1);
+        break;
+    case 1:
+        if (currentBingoType == GamePalyType::SpecialBingo) {
+            if (BingoGuidePanel* panel = BingoGuidePanel::instance()) {
+                panel->ClosePanel();
+            }
+            // Bound to this screen, so it starts once and never after the screen has gone.
+            SchudleManger::instance().Schudle(
+                engine::Callback<>::Bind(this, &BingYaZhuaCtrl::OnCickStartGame), guideStartDelay);
+        } else if (currentBingoType == GamePalyType::VideoBingo) {
+            OnCickStartGame();
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void BingYaZhuaCtrl::OnDestroy() {

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "tutorials/ITouristGuide.h"
 
 #include <cstdint>
 #include <string>
@@ -21,8 +22,9 @@ namespace BingoTime {
 // The bingo bet screen: the card count (1, 2, 4 or 6), the bet per card from the level's bet
 // levels, the total and the payout rows, the level's growing jackpot, and Start, which pays the
 // gems and opens the round. It also measures the world size of one layout unit for the bingo
-// screens and runs the level check shortly after it opens.
-class BingYaZhuaCtrl final : public engine::Component {
+// screens and runs the level check shortly after it opens. It hosts the bingo lines' first two
+// tutorial steps.
+class BingYaZhuaCtrl final : public engine::Component, public ITouristGuide {
 public:
     static constexpr double setUpDelay = 0.1;
 
@@ -40,8 +42,12 @@ public:
     void OnClickDajiangTip();
     void OnClickDaJiangTipClose();
     void BackDating();
-    void StartGuide(int /*index*/) {}
-    void EndGuide(int /*index*/) {}
+    static constexpr double guideStartDelay = 0.3;
+
+    void StartGuide(int /*index*/) override {}
+    // The tutorial's answers: declined ends the line, step 0 asks for step 1, step 1 starts
+    // the round.
+    void EndGuide(int index) override;
 
     // The default bet per card: the remembered step, else the level nearest gems / 40 (the first
     // of equally near ones); 0 without levels.

@@ -11,6 +11,7 @@
 #include "bingo/round/BingoGameUiCtrl.h"
 #include "bingo/round/BingoTimeReadingUICtrl.h"
 #include "bingo/round/BingoToolUiCtrl.h"
+#include "bingo/video/VdioBingoGameUICtrl.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -139,6 +140,12 @@ void BingoGirdNode::DoSelectNodeDefatThing() {
     case ItemType::AddTime:
         if (BingoGameUiCtrl* round = BingoGameUiCtrl::instance.Get()) {
             round->AddTime(10, false);
+        }
+        break;
+    case ItemType::AddBall_1:
+        // Only a video round calls extra balls.
+        if (auto* video = dynamic_cast<VdioBingoGameUICtrl*>(BingoGameUiCtrl::instance.Get())) {
+            video->ToolsAddBingoNumber(1);
         }
         break;
     default:

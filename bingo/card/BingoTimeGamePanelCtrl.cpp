@@ -90,14 +90,18 @@ void BingoTimeGamePanelCtrl::InitGame() {
 }
 
 void BingoTimeGamePanelCtrl::CreateUseNumbers() {
-    m_PanelNumber.clear();
-    m_PanelDontUseNumbers.clear();
+    m_PanelNumber = DealNumbers();
+    m_PanelDontUseNumbers = m_PanelNumber;
+}
+
+std::vector<int> BingoTimeGamePanelCtrl::DealNumbers() {
+    std::vector<int> numbers;
     for (int c = 0; c < BingoTimeGird::cellsPerSide; ++c) {
         for (int n : PlayerDataMannager::CreateNumbersForRange(15 * c + 1, 15 * c + 16, 5, true)) {
-            m_PanelNumber.push_back(n);
-            m_PanelDontUseNumbers.push_back(n);
+            numbers.push_back(n);
         }
     }
+    return numbers;
 }
 
 int BingoTimeGamePanelCtrl::GetNumber(int h, int v) const {
@@ -437,10 +441,12 @@ void BingoTimeGamePanelCtrl::UseHuoJian(bool isShowAnimation) {
             engine::Callback<>::Bind(this, &BingoTimeGamePanelCtrl::RecountAfterRocket), rocketSeconds);
         return;
     }
+    BingoGameUiCtrl::rocketSweeping = true;
     for (int index : line) {
         grid->Node(index)->SetNodeSelectd(true, true, true);
         RemoveDontUseNumber(grid->Node(index)->number);
     }
+    BingoGameUiCtrl::rocketSweeping = false;
     CheckBingoAndDoThing(nullptr);
 }
 

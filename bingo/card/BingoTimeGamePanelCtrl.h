@@ -35,6 +35,8 @@ public:
 
     void InitGame();
     void CreateUseNumbers();
+    // A card's 25 numbers, five of each column's fifteen, column by column, from the shared pool.
+    static std::vector<int> DealNumbers();
     int GetNumber(int h, int v) const;
     void RemoveDontUseNumber(int number);
     void OprationCenter();

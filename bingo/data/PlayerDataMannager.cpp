@@ -92,7 +92,13 @@ float PlayerDataMannager::callNumberSpeedToTime() {
 }
 
 int PlayerDataMannager::vdioBingoIsAutoSelectNumber() {
-    return PrefsKeys::vdioBingoIsAutoSelectNumberKey.Get() ? 1 : 0;
+    const std::string_view key = PrefsKeys::vdioBingoIsAutoSelectNumberKey.name;
+    const int stored = engine::Prefs::GetInt(key, 0);
+    if (stored != 0 && stored != 1) {
+        spdlog::warn("The stored auto-daub flag reads {}; auto-daub is off", stored);
+        return 0;
+    }
+    return stored;
 }
 
 void PlayerDataMannager::vdioBingoIsAutoSelectNumber(int on) {

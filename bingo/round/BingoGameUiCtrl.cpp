@@ -3,6 +3,7 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/effects/ColorAnimation.h"
 #include "app/screens/GamePlayPosManager.h"
+#include "app/screens/GameTypeMannager.h"
 #include "app/screens/MessageBoxCtrl.h"
 #include "app/screens/MessageBoxType.h"
 #include "app/screens/UIManager.h"
@@ -26,6 +27,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "tutorials/GuideManager.h"
+#include "tutorials/bingo/SpecialBingoGuidePanel.h"
 
 #include <spdlog/spdlog.h>
 
@@ -99,9 +102,7 @@ void BingoGameUiCtrl::Awake() {
     GamePlayPosManager::instance().canUseEscapeBack = false;
     PlayerGlobalData::playerPlayerCurrentlevelTimes(
         SaturatingAdd(PlayerGlobalData::playerPlayerCurrentlevelTimes(), 1));
-    // The first-time tutorial's reserved numbers; no round reserves any until it stands.
-    PlayerDataMannager::SpecailGuideUsedOnlyFirstUsed.reset();
-    PlayerDataMannager::SpecailGuideUsedGobalBanUsed.reset();
+    AwakeCreateNum();
 }
 
 void BingoGameUiCtrl::InitGameUi() {
@@ -209,6 +210,7 @@ void BingoGameUiCtrl::OnReadingFish() {
 }
 
 void BingoGameUiCtrl::GameStart() {
+    guideBallPlan = GetTouriGuideNumber();
     PlayerDataMannager::gameState = GameState::PlayIng;
     m_IsAllowChangePage = true;
     ChangeTargetNumber();
@@ -231,12 +233,21 @@ int BingoGameUiCtrl::GetNextNumber() {
 }
 
 void BingoGameUiCtrl::ChangeTargetNumber() {
-    currentNumber = GetNextNumber();
-    if (currentNumber == -1) {
-        return;
+    if (!guideBallPlan.empty()) {
+        currentNumber = guideBallPlan.front();
+        guideBallPlan.erase(guideBallPlan.begin());
+    } else {
+        currentNumber = GetNextNumber();
     }
-    if (BingoToolUiCtrl* hud = Hud()) {
-        hud->ShowCurrentNumber(currentNumber, true);
+    if (currentNumber != -1) {
+        if (BingoToolUiCtrl* hud = Hud()) {
+            hud->ShowCurrentNumber(currentNumber, true);
+        }
+    }
+    if (openingGuide) {
+        // One request per call, so two calls close together each push their step.
+        SchudleManger::instance().Schudle(engine::Callback<>::Closure(this, [this] { OnPushNewBall(); }),
+                                          guidePushDelay);
     }
 }
 
@@ -295,6 +306,7 @@ void BingoGameUiCtrl::OnClickNetBallBtn() {
         return;
     }
     if (CheckCanChangeNumber()) {
+        OnOperationStep(true);
         ChangeTargetNumber();
         PlayBingo(SoundType::click);
         return;
@@ -328,6 +340,7 @@ void BingoGameUiCtrl::AnswerSelectNumber(int number, bool& accepted) {
 
 bool BingoGameUiCtrl::OnPanelSelectNumber(int number) {
     if (number == currentNumber && currentNumber != -1) {
+        OnOperationStep(false);
         SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &BingoGameUiCtrl::UpDateToolsCharge),
                                           chargeDelay);
         if (GetPanelsEquelCurrentNumberCount() <= 1) {
@@ -497,6 +510,146 @@ void BingoGameUiCtrl::DoGameOver(bool isDirctToGameSumary) {
     }
 }
 
+BingoGameUiCtrl::GuideNumbers BingoGameUiCtrl::DrawGuideNumbers(engine::Random& random) {
+    std::vector<int> drawn;
+    while (std::cmp_less(drawn.size(), guideNumberCount + 1)) {
+        const int n = random.Range(guideFirstNumber, guideLastNumber + 1);
+        if (std::ranges::find(drawn, n) == drawn.end()) {
+            drawn.push_back(n);
+        }
+    }
+    GuideNumbers numbers;
+    numbers.banned = drawn.back();
+    drawn.pop_back();
+    std::ranges::sort(drawn);
+    numbers.firstCard = std::move(drawn);
+    return numbers;
+}
+
+void BingoGameUiCtrl::AwakeCreateNum() {
+    // A video round keeps the lists the last speed round left.
+    if (GameTypeMannager::gamePlayType == GamePalyType::VideoBingo) {
+        return;
+    }
+    openingGuide = GuideManager::instance().CheckCanGuide(GamePalyType::SpecialBingo, -1);
+    if (!openingGuide) {
+        PlayerDataMannager::SpecailGuideUsedOnlyFirstUsed.reset();
+        PlayerDataMannager::SpecailGuideUsedGobalBanUsed.reset();
+        return;
+    }
+    GuideNumbers numbers = DrawGuideNumbers(engine::Random::Default());
+    gobalBanBall = numbers.banned;
+    PlayerDataMannager::SpecailGuideUsedOnlyFirstUsed = std::move(numbers.firstCard);
+    PlayerDataMannager::SpecailGuideUsedGobalBanUsed = std::vector<int>{gobalBanBall};
+}
+
+std::vector<int> BingoGameUiCtrl::GetTouriGuideNumber() const {
+    if (!openingGuide) {
+        return {};
+    }
+    const BingoTimeGamePanelCtrl* card = m_Panels.empty() ? nullptr : m_Panels.front().Get();
+    if (card == nullptr || card->panelNumber().size() < BingoTimeGird::cellCount) {
+        spdlog::warn("The tutorial round has no first card; it plans no balls");
+        return {};
+    }
+    const std::vector<int>& numbers = card->panelNumber();
+    std::vector<int> plan{numbers[14], numbers[13], gobalBanBall, numbers[11], numbers[10]};
+    std::string line = "Plan: ";
+    for (int n : plan) {
+        line += std::to_string(n) + " ";
+    }
+    spdlog::info("{}", line);
+    return plan;
+}
+
+void BingoGameUiCtrl::LeaveGuide(const char* why) {
+    spdlog::warn("The speed bingo tutorial ends here ({}); the round plays on as any other", why);
+    openingGuide = false;
+    PauseTime = false;
+    guideBallPlan.clear();
+}
+
+void BingoGameUiCtrl::CheckGuideForSpecial() {
+    PauseTime = true;
+    if (SpecialBingoGuidePanel::TryOpenGuide(
+            engine::Callback<>::Bind(this, &BingoGameUiCtrl::DoGameOverForSpecialGuide)) == nullptr) {
+        LeaveGuide("its panel did not open");
+    }
+}
+
+void BingoGameUiCtrl::OnPushNewBall() {
+    if (!openingGuide || m_Closing) {
+        return;
+    }
+    ++EnterGuideId;
+    if (EnterGuideId == 1) {
+        CheckGuideForSpecial();
+        if (!openingGuide) {
+            return;
+        }
+    }
+    SpecialBingoGuidePanel* panel = SpecialBingoGuidePanel::instance.Get();
+    if (panel == nullptr) {
+        LeaveGuide("its panel has gone");
+        return;
+    }
+    panel->OpenGuide(EnterGuideId);
+    PauseTime = true;
+    spdlog::info("OnPushNewBall....: {}", EnterGuideId);
+    if (EnterGuideId > guideNumberCount) {
+        DoEndGuide();
+    }
+}
+
+void BingoGameUiCtrl::OnOperationStep(bool /*fromClickNextBall*/) {
+    if (!openingGuide) {
+        return;
+    }
+    spdlog::info("OnOperationStep....: {}", EnterGuideId);
+    if (EnterGuideId > guideNumberCount - 1) {
+        SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &BingoGameUiCtrl::DoEndGuide),
+                                          guideEndDelay);
+        return;
+    }
+    if (SpecialBingoGuidePanel* panel = SpecialBingoGuidePanel::instance.Get()) {
+        panel->CloseGuieStep();
+    }
+    PauseTime = false;
+}
+
+void BingoGameUiCtrl::DoEndGuide() {
+    // The last daub and the call after it may both ask; the first one ends the tutorial.
+    if (!openingGuide) {
+        return;
+    }
+    PlayerDataMannager::gameState = GameState::Init;
+    openingGuide = false;
+    guideBallPlan.clear();
+    StopWarnings();
+    if (SpecialBingoGuidePanel* panel = SpecialBingoGuidePanel::instance.Get()) {
+        panel->OnGuideModeHappenBingo();
+        return;
+    }
+    spdlog::warn("The speed bingo tutorial's panel has gone; the round ends without its closing box");
+    DoGameOverForSpecialGuide();
+}
+
+void BingoGameUiCtrl::DoGameOverForSpecialGuide() {
+    if (m_Closing || m_GuideOverDone) {
+        return;
+    }
+    m_GuideOverDone = true;
+    PlayerDataMannager::gameState = GameState::GameOver;
+    UpDateAllBingoCount();
+    StopWarnings();
+    PlayBingo(SoundType::round_over);
+    if (BingoTimeReadingUICtrl* overlay = Overlay()) {
+        overlay->DoGameOverForSpecialGuide();
+    } else {
+        ColoseGameUI(UIType::BingoTimeSumary);
+    }
+}
+
 void BingoGameUiCtrl::UseHuoJian() {
     PlayBingo(SoundType::rocket);
     for (const auto& panel : m_Panels) {
@@ -549,7 +702,7 @@ void BingoGameUiCtrl::FadeAndCloseSoon() {
 }
 
 void BingoGameUiCtrl::CloseRoundScreen() {
-    UIManager::instance().Close(UIType::BingoTimeMainGame, true, false);
+    CloseUI();
 }
 
 void BingoGameUiCtrl::BackYaZhu() {
@@ -585,11 +738,14 @@ void BingoGameUiCtrl::InitCanuseTools() {
 }
 
 ItemType BingoGameUiCtrl::GetRandCanUseType() {
+    return DrawOwnedPowerup(PlayerDataMannager::speedBingoPowerups);
+}
+
+ItemType BingoGameUiCtrl::DrawOwnedPowerup(std::span<const ItemType> allowed) {
     std::vector<ItemType> owned;
     for (const auto& [key, count] : PlayerDataMannager::allToolsData().items()) {
         const ItemType type = PlayerDataMannager::ToolsKeyToType(key);
-        if (std::ranges::find(PlayerDataMannager::speedBingoPowerups, type) !=
-                PlayerDataMannager::speedBingoPowerups.end() &&
+        if (std::ranges::find(allowed, type) != allowed.end() &&
             PlayerDataMannager::GetToolsCount(type) > 0) {
             owned.push_back(type);
         }

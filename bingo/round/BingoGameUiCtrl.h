@@ -9,9 +9,13 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
+#include <span>
 #include <vector>
 
 class GamePlayPosManager;
+namespace engine {
+class Random;
+}
 class SoundManager;
 class SwinpCard;
 
@@ -30,6 +34,8 @@ class BingoGameUiCtrl : public engine::Component {
 public:
     // The round on screen; every reader tests it.
     static inline engine::Ref<BingoGameUiCtrl> instance;
+    // Set while a rocket daubs cells, so a reward that only a player's daub earns can tell.
+    static inline bool rocketSweeping = false;
 
     static constexpr float m_PanelHeight = 620;
     static constexpr double badDaubSeconds = 3;
@@ -48,6 +54,24 @@ public:
     bool PauseTime = false;
     bool openingGuide = false;
     bool isAddPage = true;
+    // The first-round tutorial: its planned balls still to call, its banned ball (on no card)
+    // and the balls pushed so far.
+    std::vector<int> guideBallPlan;
+    int gobalBanBall = -1;
+    int EnterGuideId = 0;
+
+    // The numbers the tutorial reserves: five distinct of the N range, ascending, for the first
+    // card's N column, and a sixth distinct one that no card shows.
+    struct GuideNumbers {
+        std::vector<int> firstCard;
+        int banned = -1;
+    };
+    static constexpr int guideFirstNumber = 31;
+    static constexpr int guideLastNumber = 45;
+    static constexpr int guideNumberCount = 5;
+    static constexpr double guidePushDelay = 0.3;
+    static constexpr double guideEndDelay = 0.5;
+    static GuideNumbers DrawGuideNumbers(engine::Random& random);
 
     engine::Object* NetBallBtn() const { return m_NetBallBtn.Get(); }
     BallCaller& ballCaller() { return m_BallCaller; }
@@ -77,6 +101,15 @@ public:
     // Whether the round has been handed to the summary (or is on its way there).
     bool IsClosing() const { return m_Closing; }
 
+    // The speed round's tutorial; outside it these do nothing.
+    void AwakeCreateNum();
+    std::vector<int> GetTouriGuideNumber() const;
+    void CheckGuideForSpecial();
+    void OnPushNewBall();
+    void OnOperationStep(bool fromClickNextBall);
+    void DoEndGuide();
+    void DoGameOverForSpecialGuide();
+
     virtual void GameStart();
     virtual void ShowReading();
     virtual ItemType GetRandCanUseType();
@@ -89,6 +122,11 @@ public:
     virtual void ColoseGameUI(const GameAsset& openUIType);
 
 protected:
+    void SetAllowChangePage(bool allow) { m_IsAllowChangePage = allow; }
+    // One of the power-ups of `allowed` in stock, uniformly; None when none is.
+    static ItemType DrawOwnedPowerup(std::span<const ItemType> allowed);
+    // The rules box's answer starts the count-in.
+    void OnRulesAnswered(bool answer);
     virtual void ChildAwake() {}
     virtual void ChildStart() {}
     virtual void GameTimeCalt();
@@ -106,7 +144,6 @@ private:
     void CreatePanel(int panelCount);
     void DelayGameStart();
     engine::Routine DoShowReading();
-    void OnRulesAnswered(bool answer);
     void OnReadingFish();
     int GetNextNumber();
     void ApplyBadDaub();
@@ -119,6 +156,8 @@ private:
     void StopWarnings() const;
     void ApplyWarnings(const std::vector<TimeWarnings::Command>& commands) const;
     void StartItemsOnRandomCard(ItemType type);
+    // The tutorial cannot lead: the round plays on as any other.
+    void LeaveGuide(const char* why);
     BingoTimeGamePanelCtrl* RandomPanel() const;
 
     engine::Ref<engine::Object> m_PanelTemp;
@@ -140,6 +179,7 @@ private:
     bool m_Closing = false;
     bool m_DirectOverDone = false;
     bool m_ScreenClosing = false;
+    bool m_GuideOverDone = false;
 };
 
 } // namespace BingoTime

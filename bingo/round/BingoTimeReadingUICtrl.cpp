@@ -39,6 +39,14 @@ void PlayBingo(std::string_view sound) {
     SoundManager::instance().PlayBingoSound(sound);
 }
 
+// The rocket's daubs are told apart from the player's while it sweeps.
+struct SweepScope final {
+    SweepScope() { BingoGameUiCtrl::rocketSweeping = true; }
+    ~SweepScope() { BingoGameUiCtrl::rocketSweeping = false; }
+    SweepScope(const SweepScope&) = delete;
+    SweepScope& operator=(const SweepScope&) = delete;
+};
+
 } // namespace
 
 void BingoTimeReadingUICtrl::SetActive(const engine::Ref<engine::Object>& object, bool active) {
@@ -263,16 +271,18 @@ void BingoTimeReadingUICtrl::OnBuyHuoJian() {
                                                                                    : IAPGoods::videoRocket;
     const auto onBought =
         engine::Callback<bool, std::string>::Closure(nullptr, [](bool success, const std::string&) {
-            if (!success) {
-                return;
-            }
             BingoTimeReadingUICtrl* overlay = instance.Get();
             if (overlay == nullptr) {
-                spdlog::error("A rocket was bought but its round is gone; nothing fires");
+                if (success) {
+                    spdlog::error("A rocket was bought but its round is gone; nothing fires");
+                }
                 return;
             }
+            // A cancelled or failed purchase lets the player try again.
             overlay->m_PurchasePending = false;
-            overlay->BuyHuoJianSucess();
+            if (success) {
+                overlay->BuyHuoJianSucess();
+            }
         });
     m_PurchasePending = StoreInAppPurchManager::instance().Purch(goods, onBought);
 }
@@ -304,6 +314,7 @@ void BingoTimeReadingUICtrl::ShowHuoJianAnimation(engine::Vector2 startPos, engi
     if (rocket == nullptr) {
         // Without a rocket picture the line is still completed.
         if (BingoTimeGamePanelCtrl* live = card.Get()) {
+            const SweepScope sweep;
             for (int index : cells) {
                 if (BingoGirdNode* cell = live->gird() != nullptr ? live->gird()->Node(index) : nullptr) {
                     cell->SetNodeSelectd(true, true, false);
@@ -333,6 +344,7 @@ bool BingoTimeReadingUICtrl::ChangeHuoJianGirdNode(engine::Object& rocket, engin
     if (grid == nullptr) {
         return true;
     }
+    const SweepScope sweep;
     for (int index : cells) {
         BingoGirdNode* cell = grid->Node(index);
         if (cell != nullptr && cell->itemType != ItemType::BingoEffect && cell->WorldPosition().y < height) {

@@ -57,6 +57,7 @@ public:
 
     int BuyTimeCount() const { return m_BuyTimeCount; }
     int BuyHuoJianCount() const { return m_BuyHuoJianCount; }
+    bool RocketPurchasePending() const { return m_PurchasePending; }
 
 protected:
     virtual void ChildAwake() {}

@@ -708,7 +708,9 @@ void BingoToolUiCtrl::OnClickBackHomeBtn() {
         return;
     }
     SoundManager::instance().PlayBingoSound(SoundType::click);
-    UIManager::instance().Close(UIType::BingoTimeMainGame, true, false);
+    if (BingoGameUiCtrl* round = BingoGameUiCtrl::instance.Get()) {
+        round->CloseUI();
+    }
     // The round screen is going, so the bet screen is opened by a callback of the whole run.
     AdsSuperManager::instance().ShowInterAd(
         engine::Callback<>::Stateless(

@@ -1,6 +1,6 @@
 #include "bingo/video/VdioBingoSimulation.h"
 
-#include "bingo/data/PlayerDataMannager.h"
+#include "bingo/card/BingoTimeGamePanelCtrl.h"
 #include "bingo/data/Saturating.h"
 #include "bingo/video/BingoShape.h"
 #include "bingo/video/VdioBingoPlanner.h"
@@ -10,13 +10,6 @@
 
 namespace BingoTime {
 
-namespace {
-
-constexpr int numbersPerColumnRange = 15;
-constexpr int numbersPerColumn = 5;
-
-} // namespace
-
 VdioBingoSimulation::VdioBingoSimulation(int times, int carCount, int startDiamon)
     : times(times), carCount(carCount), startDiamon(startDiamon) {
     if (carCount <= 0) {
@@ -25,15 +18,7 @@ VdioBingoSimulation::VdioBingoSimulation(int times, int carCount, int startDiamo
 }
 
 std::vector<int> VdioBingoSimulation::DealCard() {
-    std::vector<int> numbers;
-    for (int c = 0; c < VdioBingoPlanner::cardSide; ++c) {
-        const int first = numbersPerColumnRange * c + 1;
-        for (int n : PlayerDataMannager::CreateNumbersForRange(first, first + numbersPerColumnRange,
-                                                               numbersPerColumn, true)) {
-            numbers.push_back(n);
-        }
-    }
-    return numbers;
+    return BingoTimeGamePanelCtrl::DealNumbers();
 }
 
 bool VdioBingoSimulation::Step() {

@@ -217,6 +217,26 @@ TEST(RenderCheckTutorial, TheVideoPokerTutorialStepsAreLegible) {
     EXPECT_GT(end.BrightPixels(520, 360, 1060, 480), 800) << "the closing message is typed out";
 }
 
+// Plays a script of the source tree in the data folder, with the given arguments, its pictures
+// saved among the render checks.
+int PlayScriptIn(const std::filesystem::path& data, const std::string& sourcePath,
+                 const std::string& arguments) {
+    std::filesystem::create_directories(checks);
+    std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/" + sourcePath);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto script = data / "played.script";
+    std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
+                                                "screenshot " + checks.string() + "/");
+    return RunGame(arguments + " --script '" + script.string() + "'", data);
+}
+
+// Plays a script of the source tree in a fresh data folder with --seed 7.
+int PlayScriptWithPictures(const std::string& sourcePath) {
+    TempFolder fresh;
+    return PlayScriptIn(fresh.path, sourcePath, "--seed 7");
+}
+
 // The older poker screens' developer scenes played by clicks from their scripts (the single-hand
 // one by a new player, whom its guide leads first), each picture a full frame with the texts and
 // cards drawn.
@@ -251,15 +271,8 @@ TEST(RenderCheckLegacy, TheOlderPokerScenesPlayByClicksAndAreLegible) {
         if (c.returning) {
             StoreTutorialsDone(fresh.path);
         }
-        std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/tests/scenes/legacy/" + c.script);
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto script = fresh.path / c.script;
-        std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
-                                                    "screenshot " + checks.string() + "/");
-        ASSERT_EQ(RunGame(std::string("--scene ") + c.scene + " --seed " + std::to_string(c.seed) +
-                              " --script '" + script.string() + "'",
-                          fresh.path),
+        ASSERT_EQ(PlayScriptIn(fresh.path, std::string("tests/scenes/legacy/") + c.script,
+                               std::string("--scene ") + c.scene + " --seed " + std::to_string(c.seed)),
                   0)
             << c.script;
         for (const char* name : c.pictures) {
@@ -272,22 +285,8 @@ TEST(RenderCheckLegacy, TheOlderPokerScenesPlayByClicksAndAreLegible) {
     }
 }
 
-// Plays a script beside this test from a fresh data folder, its pictures saved among the
-// render checks.
-int RunScriptFromTheTermsGate(const std::string& name) {
-    std::filesystem::create_directories(checks);
-    TempFolder fresh;
-    std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/tests/render/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto script = fresh.path / name;
-    std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
-                                                "screenshot " + checks.string() + "/");
-    return RunGame("--script '" + script.string() + "'", fresh.path);
-}
-
 TEST(RenderCheckShop, ABoughtCoinPackReachesTheLobbyBar) {
-    ASSERT_EQ(RunScriptFromTheTermsGate("shop-purchase.script"), 0);
+    ASSERT_EQ(PlayScriptWithPictures("tests/render/shop-purchase.script"), 0);
     for (const char* picture : {"shop-coins.png", "shop-confirm.png", "shop-bought.png"}) {
         const Picture shown(checks / picture);
         ASSERT_NE(shown.surface, nullptr) << picture;
@@ -298,7 +297,7 @@ TEST(RenderCheckShop, ABoughtCoinPackReachesTheLobbyBar) {
 }
 
 TEST(RenderCheckProfile, TheRewardedAdvertAndTheProfilePopupsAreLegible) {
-    ASSERT_EQ(RunScriptFromTheTermsGate("profile-and-rewarded.script"), 0);
+    ASSERT_EQ(PlayScriptWithPictures("tests/render/profile-and-rewarded.script"), 0);
     const Picture advert(checks / "rewarded-advert.png");
     ASSERT_NE(advert.surface, nullptr);
     const Picture lobby(checks / "lobby-watch-button.png");
@@ -314,6 +313,106 @@ TEST(RenderCheckProfile, TheRewardedAdvertAndTheProfilePopupsAreLegible) {
     const Picture name(checks / "profile-name.png");
     ASSERT_NE(name.surface, nullptr);
     EXPECT_GT(name.BrightPixels(560, 220, 780, 280), 150) << "the name input's OK";
+}
+
+// A tutorial picture with a gold frame's edge at one point, the framed target bright inside it
+// and the rest of the screen dimmed (points with y up).
+struct FramedPicture {
+    const char* file;
+    int edgeX, edgeY, insideX, insideY, dimmedX, dimmedY;
+};
+
+void ExpectFramed(const FramedPicture& c) {
+    const auto gold = [](SDL_Color colour) { return colour.r > 200 && colour.g > 120 && colour.b < 110; };
+    const auto brightness = [](SDL_Color colour) { return colour.r + colour.g + colour.b; };
+    const Picture picture(checks / c.file);
+    ASSERT_NE(picture.surface, nullptr) << c.file;
+    const SDL_Color edge = picture.At(c.edgeX, c.edgeY);
+    EXPECT_TRUE(gold(edge)) << c.file << ": a frame at the target: " << int(edge.r) << "," << int(edge.g)
+                            << "," << int(edge.b);
+    EXPECT_GT(brightness(picture.At(c.insideX, c.insideY)), brightness(picture.At(c.dimmedX, c.dimmedY)) + 60)
+        << c.file << ": the target shows through the dimmed screen";
+}
+
+void ExpectTypedBox(const char* file, const char* what) {
+    const Picture picture(checks / file);
+    ASSERT_NE(picture.surface, nullptr) << file;
+    EXPECT_GT(picture.BrightPixels(540, 350, 1110, 420), 800) << file << ": " << what;
+}
+
+// A new player's first speed bingo round from the terms gate, led by the tutorial: the offer,
+// the three places, calls 1 and 3 and the closing box.
+TEST(RenderCheckTutorial, TheSpeedBingoTutorialStepsAreLegible) {
+    ASSERT_EQ(PlayScriptWithPictures("tests/render/speed-bingo-tutorial.script"), 0);
+    ExpectTypedBox("bingo-step-0-offer.png", "the greeting is typed out");
+    for (const FramedPicture& picture : {FramedPicture{"bingo-step-1-places.png", 762, 49, 916, 49, 560, 389},
+                                         FramedPicture{"speed-call-1.png", 514, 482, 563, 482, 660, 482},
+                                         FramedPicture{"speed-call-3.png", 1032, 694, 1167, 694, 560, 389}}) {
+        ExpectFramed(picture);
+    }
+    ExpectTypedBox("speed-closing-box.png", "the closing text is typed out");
+}
+
+// A new player's first video bingo round, led by the tutorial: the arrow over the first and
+// second guided cells, and the closing message.
+TEST(RenderCheckTutorial, TheVideoBingoTutorialStepsAreLegible) {
+    ASSERT_EQ(PlayScriptWithPictures("tests/render/video-bingo-tutorial.script"), 0);
+    for (const FramedPicture& picture :
+         {FramedPicture{"video-step-2-first-cell.png", 278, 482, 329, 482, 423, 389},
+          FramedPicture{"video-step-2-second-cell.png", 278, 389, 329, 389, 423, 294}}) {
+        ExpectFramed(picture);
+    }
+    ExpectTypedBox("video-step-11-end.png", "the closing message is typed out");
+}
+
+// A video bingo round from the terms gate, played from its script (daubs, the settings popup,
+// the run-out, End and the summary), and a six-card round, with their pictures saved among the
+// render checks.
+TEST(RenderCheckVideoBingo, TheRoundScreensShowTheirParts) {
+    ASSERT_EQ(PlayScriptWithPictures("tests/scenes/bingo/video-bingo-round.script"), 0);
+
+    TempFolder six;
+    const auto sixScript = six.path / "six.script";
+    std::ofstream(sixScript)
+        << "wait 0.5\nclick Canvas/UIRoot/WelcomeUI/Content/Accept\nwait 6\n"
+           "click Canvas/UIRoot/ConsentForm/Content/Refuse\nwait 0.5\n"
+           "click Canvas/UIRoot/VideoPokerGuidePanel/Hint_1/TexBox/No\nwait 1\n"
+           "click Canvas/UIRoot/VideoPokerTypeSelect/Bottom/VideoBingo\nwait 2\n"
+           "click Canvas/UIRoot/BingoGuidePanel/Common/Hint_1/No\n"
+           "click Canvas/UIRoot/BingoYaZhuUI/YaZhuTip/UseCarList/ItemList/Card6\nwait 0.5\n"
+           "click Canvas/UIRoot/BingoYaZhuUI/BuyButton/PlayBinoNow\nwait 3\n"
+           "click Canvas/UIRoot/MessageBoxBingoTip/Content/Ok\nwait 20\n"
+           "expect Canvas/UIRoot/VdioBingoGame/GameContent/ChangeCard active true\n"
+           "screenshot \""
+        << (checks / "video-bingo-6-cards.png").string() << "\"\n";
+    ASSERT_EQ(RunGame("--seed 7 --script '" + sixScript.string() + "'", six.path), 0);
+
+    const auto boardRim = [](const Picture& picture) {
+        int gold = 0;
+        for (int y = 100; y < 560; ++y) {
+            for (int x = 1160; x < 1185; ++x) {
+                const SDL_Color c = picture.At(x, y);
+                gold += c.r > 200 && c.g > 150 && c.b < 120 ? 1 : 0;
+            }
+        }
+        return gold;
+    };
+    for (const char* name : {"video-bingo-2-cards.png", "video-bingo-6-cards.png"}) {
+        const Picture round(checks / name);
+        ASSERT_NE(round.surface, nullptr) << name;
+        EXPECT_EQ(round.surface->w, 1334) << name;
+        EXPECT_EQ(round.surface->h, 750) << name;
+        EXPECT_GT(boardRim(round), 200) << name << ": the call board stands at the right";
+        EXPECT_GT(round.BrightPixels(100, 60, 560, 520), 20000) << name << ": the cards' faces";
+    }
+    const Picture runOut(checks / "video-bingo-run-out.png");
+    ASSERT_NE(runOut.surface, nullptr);
+    EXPECT_LT(boardRim(runOut), 50) << "the board is set aside after the run-out";
+    const Picture settings(checks / "video-bingo-settings.png");
+    ASSERT_NE(settings.surface, nullptr);
+    EXPECT_GT(settings.BrightPixels(500, 440, 840, 500), 800) << "the popup's switches are legible";
+    const Picture summary(checks / "video-bingo-summary.png");
+    ASSERT_NE(summary.surface, nullptr);
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include "LobbySession.h"
 
 #include "app/screens/GamePalyType.h"
+#include "app/screens/UIManager.h"
+#include "app/screens/UIType.h"
 #include "app/startup/AppConst.h"
 #include "engine/core/Object.h"
 #include "engine/store/Prefs.h"
 #include "support/LogCapture.h"
 #include "tutorials/GuideManager.h"
 #include "tutorials/ITouristGuide.h"
+#include "tutorials/bingo/BingoGuidePanel.h"
 #include "tutorials/videopoker/VPGuide_1.h"
 #include "tutorials/videopoker/VideoPokerGuidePanel.h"
 
@@ -104,6 +107,44 @@ TEST_F(GuideGate, AStepRequestOpensThePanelAndReportsToItsHost) {
     StoreFlag(GamePalyType::VideoPokers, 1);
     Gate().TryOpenGuide(GamePalyType::VideoPokers, *host, 1);
     EXPECT_EQ(host->calls.size(), 1U) << "a line over asks for nothing";
+}
+
+// Step 0 asked for by every family over the stored flags and the test switch: the line's own
+// panel opens exactly when the gate is open for a family with a line.
+TEST_F(GuideGate, TheGateOverFlagsAndTheTestSwitchForEveryFamily) {
+    const std::array families{GamePalyType::None,         GamePalyType::MultiSpritePukers,
+                              GamePalyType::VideoPokers,  GamePalyType::MultiPukers,
+                              GamePalyType::SpecialBingo, GamePalyType::VideoBingo};
+    const auto panelOf = [](GamePalyType type) -> std::string {
+        if (type == GamePalyType::VideoPokers) {
+            return panel;
+        }
+        const bool bingo = type == GamePalyType::SpecialBingo || type == GamePalyType::VideoBingo;
+        return bingo ? "Canvas/UIRoot/BingoGuidePanel" : "";
+    };
+    for (const bool testGuide : {false, true}) {
+        for (const int flag : {0, 1, 2}) {
+            for (GamePalyType type : families) {
+                AppConst::TestGuide = testGuide;
+                StoreFlag(type, flag);
+                host->calls.clear();
+                Gate().TryOpenGuide(type, *host, 0);
+                game.player().Frames(1);
+                const std::string wanted = panelOf(type);
+                const bool open =
+                    !wanted.empty() && ((testGuide && type != GamePalyType::VideoPokers) || flag != 1);
+                const std::string label = std::string(GamePalyTypeName(type)) + " flag " +
+                                          std::to_string(flag) + (testGuide ? " test" : "");
+                EXPECT_EQ(!wanted.empty() && game.player().Find(wanted) != nullptr, open) << label;
+                EXPECT_EQ(host->calls,
+                          open ? std::vector<std::string>{"start 0"} : std::vector<std::string>{})
+                    << label;
+                UIManager::instance().Close(UIType::VideoPokerGuidePanel, true, false);
+                UIManager::instance().Close(UIType::BingoGuidePanel, true, false);
+                game.player().Frames(1);
+            }
+        }
+    }
 }
 
 TEST_F(GuideGate, EndingTheVideoPokerLineClosesItsPanelAndOpensNone) {

@@ -9,9 +9,10 @@
 
 namespace tools {
 
-// Paints the speed bingo screens' pieces: the turning disc behind the called ball, a bonus-pool
-// diamond slot, each bingo level's bet-screen title and round background, and the power-up
-// shop's background of each mode.
+// Paints the bingo screens' pieces: the turning disc behind the called ball, a bonus-pool
+// diamond slot, each bingo level's bet-screen title and round background, the power-up shop's
+// background of each mode, and the video round's call board, pointing hand, menu and end
+// buttons, three-ball offer and speed segments.
 class BingoPainter final {
 public:
     static constexpr int discSize = 192;
@@ -34,6 +35,14 @@ private:
     Canvas Title(const std::string& caption, Color colour);
     Canvas Background(Color top, Color bottom);
     Canvas ShopBackground(Color colour);
+    // The video round's pieces.
+    Canvas Board();
+    Canvas BoardCell();
+    Canvas Hand();
+    Canvas Button(const std::string& caption, Color colour, int width, int height);
+    Canvas ThreeBalls();
+    Canvas SpeedSegment();
+    Canvas Arrow();
 
     TextRenderer& text;
 };

@@ -242,6 +242,13 @@ TEST(BetScreenBadInput, ABetListHoldingZeroOrTextKeepsOnlyItsPositiveLevels) {
     engine::Json::Value levels = engine::Json::Read(std::string(std::istreambuf_iterator<char>(in), {}));
     levels["2"]["yazhulevel"] = engine::Json::Value::parse(R"([0, "ten", 20, 50])");
     resources.Write("GameData/GameLevelData.json", engine::Json::Write(levels));
+    // The level table is kept for the run once read: this test reads its own and leaves none.
+    struct ForgetLevelTable {
+        ForgetLevelTable() { PlayerGlobalData::s_GameLevelData.reset(); }
+        ~ForgetLevelTable() { PlayerGlobalData::s_GameLevelData.reset(); }
+        ForgetLevelTable(const ForgetLevelTable&) = delete;
+        ForgetLevelTable& operator=(const ForgetLevelTable&) = delete;
+    } const forget;
     TempFolder data;
     engine::testing::GameSession game(data.path, resources.path);
     game.player().Wait(0.1);

@@ -52,7 +52,10 @@ inline std::string CellPath(int panalId, int index) {
 // into the bet screen the way the lobby's bottom bar opens it, and through rounds.
 class SpeedBingoPlayer {
 public:
-    explicit SpeedBingoPlayer(const std::filesystem::path& dataFolder) : game(dataFolder) {
+    explicit SpeedBingoPlayer(const std::filesystem::path& dataFolder,
+                              GameSession::Player who = GameSession::Player::Returning,
+                              const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR)
+        : game(dataFolder, resources, who) {
         // Every test plays the same draws; a test may seed again for draws of its own.
         engine::Random::Default().Seed(1);
         player().Wait(0.1);
