@@ -14,6 +14,11 @@
 #include "lobby/catalogue/PageNavCtrl.h"
 #include "lobby/catalogue/VideoPokerTypeSelect.h"
 #include "lobby/catalogue/VideoPukerDatingUICtrl.h"
+#include "lobby/progression/EarnChipPopUpUICtrl.h"
+#include "lobby/progression/RateGameUI2Ctrl.h"
+#include "lobby/progression/RateGameUICtrl.h"
+#include "lobby/progression/ShowRewardCoinUICtrl.h"
+#include "lobby/progression/SpecailBouns.h"
 
 void RegisterLobbyComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
@@ -29,6 +34,11 @@ void RegisterLobbyComponents() {
     registry.Register<VideoPokerTypeSelect>("VideoPokerTypeSelect");
     registry.Register<DaTingPlayerLevelCtrl>("DaTingPlayerLevelCtrl");
     registry.Register<VideoPukerDatingUICtrl>("VideoPukerDatingUICtrl");
+    registry.Register<SpecailBouns>("SpecailBouns");
+    registry.Register<EarnChipPopUpUICtrl>("EarnChipPopUpUICtrl");
+    registry.Register<ShowRewardCoinUICtrl>("ShowRewardCoinUICtrl");
+    registry.Register<RateGameUI2Ctrl>("RateGameUI2Ctrl");
+    registry.Register<RateGameUICtrl>("RateGameUICtrl");
 }
 
 void StartLobbyRun() {
