@@ -1,20 +1,24 @@
 #include "scenes/progression/ProgressionSession.h"
 
 #include "app/data/PlayerGlobalData.h"
+#include "app/data/TickText.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
 #include "engine/os/OsServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "lobby/progression/RateChoice.h"
+#include "lobby/progression/RewardManager.h"
 #include "lobby/progression/ShowRewardCoinUICtrl.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/MonetisationSession.h"
 #include "platform/HouseAdNetwork.h"
+#include "support/ScopedWallClock.h"
 
 #include <gtest/gtest.h>
 
 using namespace progressiontest;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -103,6 +107,32 @@ TEST_F(RewardPopup, APopupClosedBeforeItsPaymentCallHasPaidAlready) {
     UIManager::instance().Close(UIType::ShowRewardCoinUI, true, false);
     game.player().Wait(2.5);
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + 700);
+}
+
+class TimedReward : public ::testing::Test {
+protected:
+    TimedReward() { game.EnterFromTheTermsGate(); }
+
+    ScopedWallClock clock{*TimeHelper::Parse("2026-03-14T09:00:00")};
+    LobbySession game;
+};
+
+TEST_F(TimedReward, EveryFourHoursItOpensTheRewardPopupWithTheLevelsCredit) {
+    PlayerGlobalData::PlayerCurrentLevel(5);
+    RewardManager::instance().Init();
+    game.player().Wait(10.2);
+    EXPECT_EQ(PrefsKeys::RewardManaerLastRewardTime.Get(), TickText::FromMoment(clock.now))
+        << "the first check starts the period";
+    clock.Advance(4h - 1s);
+    game.player().Wait(10.2);
+    EXPECT_EQ(game.player().Find(reward), nullptr);
+    const std::int64_t before = PlayerGlobalData::PlayerDollarCount();
+    clock.Advance(1s);
+    game.player().Wait(10.2);
+    ExpectPasses(game.player().ExpectActive(reward, true));
+    EXPECT_EQ(TextOf(game, std::string(reward) + "/Content/GetCount"), "600");
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + 600);
+    EXPECT_EQ(PrefsKeys::RewardManaerLastRewardTime.Get(), TickText::FromMoment(clock.now));
 }
 
 class StarPrompt : public ::testing::Test {
