@@ -14,9 +14,14 @@
 #include "lobby/catalogue/PageNavCtrl.h"
 #include "lobby/catalogue/VideoPokerTypeSelect.h"
 #include "lobby/catalogue/VideoPukerDatingUICtrl.h"
+#include "lobby/progression/EarnChipPopUpUICtrl.h"
 #include "lobby/progression/GapHintUI.h"
 #include "lobby/progression/PlayerHeadPicUICtrl.h"
 #include "lobby/progression/PlayerInputNameUICtrl.h"
+#include "lobby/progression/RateGameUI2Ctrl.h"
+#include "lobby/progression/RateGameUICtrl.h"
+#include "lobby/progression/ShowRewardCoinUICtrl.h"
+#include "lobby/progression/SpecailBouns.h"
 
 void RegisterLobbyComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
@@ -35,6 +40,11 @@ void RegisterLobbyComponents() {
     registry.Register<PlayerHeadPicUICtrl>("PlayerHeadPicUICtrl");
     registry.Register<PlayerInputNameUICtrl>("PlayerInputNameUICtrl");
     registry.Register<GapHintUI>("GapHintUI");
+    registry.Register<SpecailBouns>("SpecailBouns");
+    registry.Register<EarnChipPopUpUICtrl>("EarnChipPopUpUICtrl");
+    registry.Register<ShowRewardCoinUICtrl>("ShowRewardCoinUICtrl");
+    registry.Register<RateGameUI2Ctrl>("RateGameUI2Ctrl");
+    registry.Register<RateGameUICtrl>("RateGameUICtrl");
 }
 
 void StartLobbyRun() {

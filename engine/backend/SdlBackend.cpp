@@ -168,6 +168,13 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, IInputSink& sink) {
     case SDL_TEXTINPUT:
         sink.OnTextInput(event.text.text);
         break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            sink.OnFocusChanged(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            sink.OnFocusChanged(false);
+        }
+        break;
     default:
         break;
     }

@@ -68,6 +68,40 @@ bool Animation::Sample(std::string_view name, double at) {
     return true;
 }
 
+void Animation::SetEventHandler(std::string function, Callback<> handler) {
+    if (handler.IsEmpty()) {
+        eventHandlers.erase(function);
+        return;
+    }
+    eventHandlers.insert_or_assign(std::move(function), std::move(handler));
+}
+
+std::vector<Callback<>> Animation::EventsPassed(const AnimationClip& clip, double from, double to) const {
+    std::vector<Callback<>> calls;
+    const bool forwards = to >= from;
+    auto passed = [&](const ClipEvent& event) {
+        return forwards ? event.time > from && event.time <= to : event.time >= to && event.time < from;
+    };
+    auto collect = [&](const ClipEvent& event) {
+        if (!passed(event)) {
+            return;
+        }
+        const auto handler = eventHandlers.find(event.function);
+        if (handler == eventHandlers.end()) {
+            spdlog::warn("Clip \"{}\" on {} calls {}, which nothing handles", clip.name, Owner().Path(),
+                         event.function);
+            return;
+        }
+        calls.push_back(handler->second);
+    };
+    if (forwards) {
+        std::for_each(clip.events.begin(), clip.events.end(), collect);
+    } else {
+        std::for_each(clip.events.rbegin(), clip.events.rend(), collect);
+    }
+    return calls;
+}
+
 double Animation::Length(std::string_view name) const {
     const AnimationClip* clip = FindClip(name);
     return clip != nullptr ? clip->Length() : 0;
@@ -94,6 +128,7 @@ void Animation::Advance(double now) {
         return;
     }
     const double length = clip->Length();
+    const double from = time;
     time += speed * elapsed;
     if (speed > 0 && time + timeTolerance >= length) {
         time = length;
@@ -103,6 +138,10 @@ void Animation::Advance(double now) {
         playing = false;
     }
     clip->Sample(Owner(), time);
+    // Called last: a handler may play another clip or destroy the object.
+    for (const Callback<>& call : EventsPassed(*clip, from, time)) {
+        call.Invoke();
+    }
 }
 
 } // namespace engine

@@ -9,6 +9,9 @@ double AnimationClip::Length() const {
     for (const ClipCurve& curve : curves) {
         length = std::max(length, curve.Length());
     }
+    for (const ClipEvent& event : events) {
+        length = std::max(length, event.time);
+    }
     return length;
 }
 

@@ -9,12 +9,20 @@ namespace engine {
 
 class Object;
 
-// A named set of keyframed curves over an object and its descendants, kept in a template.
-// Its length is the time of its last key.
+// A call that a clip makes when its playing time reaches `time`: the handler registered under
+// `function` on the playing Animation.
+struct ClipEvent {
+    double time = 0;
+    std::string function;
+};
+
+// A named set of keyframed curves over an object and its descendants, with timed events, kept
+// in a template. Its length is the time of its last key or event.
 class AnimationClip final {
 public:
     std::string name;
     std::vector<ClipCurve> curves;
+    std::vector<ClipEvent> events; // in time order
 
     double Length() const;
     // Writes every curve's value at `time`; curves whose target is missing are skipped.

@@ -74,6 +74,25 @@ std::optional<ClipCurve> ReadCurve(const JsonValue& node, TemplateContext& conte
     return curve;
 }
 
+void ReadEvents(const JsonValue& node, AnimationClip& clip, TemplateContext& context) {
+    if (!node.is_array()) {
+        context.Error("the events of clip " + clip.name + " expect a list");
+        return;
+    }
+    for (const JsonValue& event : node) {
+        if (!event.is_object() || !event.contains("time") || !event["time"].is_number() ||
+            event["time"].get<double>() < 0 || !event.contains("function") ||
+            !event["function"].is_string() || event["function"].get<std::string>().empty()) {
+            context.Error("a clip event expects {\"time\": seconds >= 0, \"function\": name}, got " +
+                          event.dump());
+            continue;
+        }
+        clip.events.push_back({event["time"].get<double>(), event["function"].get<std::string>()});
+    }
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+}
+
 } // namespace
 
 void FieldReader<AnimationClip>::Read(const JsonValue& value, AnimationClip& out, TemplateContext& context) {
@@ -83,6 +102,10 @@ void FieldReader<AnimationClip>::Read(const JsonValue& value, AnimationClip& out
     }
     out.name = value["name"].get<std::string>();
     out.curves.clear();
+    out.events.clear();
+    if (value.contains("events")) {
+        ReadEvents(value["events"], out, context);
+    }
     const JsonValue& curves = value.contains("curves") ? value["curves"] : JsonValue::array();
     if (!curves.is_array()) {
         context.Error("the curves of clip " + out.name + " expect a list");

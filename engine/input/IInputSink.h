@@ -23,6 +23,8 @@ public:
     virtual void OnTextInput(std::string utf8) = 0;
     // The window was closed or the system asked the game to end.
     virtual void OnQuit() = 0;
+    // The window gained or lost the focus: the player switched to another program or came back.
+    virtual void OnFocusChanged(bool focused) = 0;
 };
 
 } // namespace engine

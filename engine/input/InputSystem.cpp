@@ -64,6 +64,13 @@ void InputSystem::OnQuit() {
     engine.RequestQuit();
 }
 
+void InputSystem::OnFocusChanged(bool gained) {
+    InputEvent event;
+    event.type = InputEvent::Type::Focus;
+    event.focused = gained;
+    Queue(std::move(event));
+}
+
 void InputSystem::Queue(InputEvent event) {
     pending.push_back(std::move(event));
 }
@@ -117,6 +124,13 @@ void InputSystem::Apply(const InputEvent& event) {
         break;
     case InputEvent::Type::Text:
         typed += event.text;
+        break;
+    case InputEvent::Type::Focus:
+        // A repeated report of the same state is no change.
+        if (event.focused != focused) {
+            focused = event.focused;
+            focusChanged.Raise(focused);
+        }
         break;
     }
 }

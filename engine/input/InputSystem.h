@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/callback/Event.h"
 #include "engine/host/EngineSystem.h"
 #include "engine/input/IInputSink.h"
 #include "engine/input/InputEvent.h"
@@ -30,6 +31,7 @@ public:
     void OnKeyUp(int sdlKeycode) override;
     void OnTextInput(std::string utf8) override;
     void OnQuit() override;
+    void OnFocusChanged(bool focused) override;
 
     void OnInput() override;
 
@@ -48,6 +50,10 @@ public:
     const std::string& TypedText() const { return typed; }
     // This frame's events in the order they arrived.
     const std::vector<InputEvent>& FrameEvents() const { return frame; }
+    // Whether the window holds the focus; it starts with it.
+    bool HasFocus() const { return focused; }
+    // Raised in the input phase each time the focus changes, with the new state.
+    Event<bool>& FocusChanged() { return focusChanged; }
 
 private:
     struct Flags {
@@ -73,6 +79,8 @@ private:
     Vector2 pointer;
     bool pointerSeen = false;
     std::string typed;
+    bool focused = true;
+    Event<bool> focusChanged;
 };
 
 } // namespace engine

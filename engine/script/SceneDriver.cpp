@@ -115,6 +115,16 @@ StepResult SceneDriver::Type(std::string_view utf8) {
     return StepResult::Pass();
 }
 
+StepResult SceneDriver::SetFocus(bool focused) {
+    IInputSink* sink = Sink();
+    if (sink == nullptr) {
+        return StepResult::Fail(noInput);
+    }
+    sink->OnFocusChanged(focused);
+    Frames();
+    return StepResult::Pass();
+}
+
 std::optional<std::string> SceneDriver::TextAt(std::string_view path) const {
     const Object* object = Find(path);
     const ITextSource* text = object != nullptr ? object->GetComponent<ITextSource>() : nullptr;

@@ -38,6 +38,8 @@ public:
     StepResult PressBack() { return PressKey(Key::Back); }
     StepResult PressKey(Key key);
     StepResult Type(std::string_view utf8);
+    // The window losing or regaining the focus, as when the player visits another program; one frame.
+    StepResult SetFocus(bool focused);
     void Wait(double seconds);
     void Frames(int count = 1);
 

@@ -143,6 +143,19 @@ std::optional<std::string> ParseKey(Words& words, ScriptStep& step) {
     return std::nullopt;
 }
 
+std::optional<std::string> ParseFocus(Words& words, ScriptStep& step) {
+    Arguments args = Take(words, 1, "focus lost|gained");
+    if (!args.error.empty()) {
+        return args.error;
+    }
+    if (args.words[0] != "lost" && args.words[0] != "gained") {
+        return "the focus is lost or gained, not " + LogExcerpt(args.words[0]);
+    }
+    step.command = Command::Focus;
+    step.active = args.words[0] == "gained";
+    return std::nullopt;
+}
+
 std::optional<std::string> ParseExpect(Words& words, ScriptStep& step) {
     std::string error;
     const auto path = words.Next(error);
@@ -179,6 +192,7 @@ const std::map<std::string, Parser, std::less<>> parsers = {
     {"click", ParseOneWord<Command::Click>},
     {"drag", ParseDrag},
     {"key", ParseKey},
+    {"focus", ParseFocus},
     {"expect", ParseExpect},
     {"screenshot", ParseOneWord<Command::Screenshot>},
     {"dump", ParseOneWord<Command::Dump>},

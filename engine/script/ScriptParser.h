@@ -10,7 +10,8 @@
 namespace engine {
 
 // Reads the script language, one step a line:
-//   wait S | click PATH | drag PATH DX DY | key back | expect PATH text|active|sprite VALUE
+//   wait S | click PATH | drag PATH DX DY | key back | focus lost|gained
+//   expect PATH text|active|sprite VALUE
 //   screenshot FILE | dump FILE
 // Blank lines and lines starting with # are skipped. A path or file with spaces is written in
 // double quotes; the expected value is the rest of the line, quoted when it has leading or

@@ -78,6 +78,8 @@ StepResult ScriptRunner::Execute(const ScriptStep& step) {
         return driver.Drag(step.path, step.delta);
     case Command::KeyBack:
         return driver.PressBack();
+    case Command::Focus:
+        return driver.SetFocus(step.active);
     case Command::ExpectText:
         return driver.ExpectText(step.path, step.value);
     case Command::ExpectActive:

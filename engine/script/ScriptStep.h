@@ -13,6 +13,7 @@ struct ScriptStep {
         Click,
         Drag,
         KeyBack,
+        Focus,
         ExpectText,
         ExpectActive,
         ExpectSprite,

@@ -352,6 +352,17 @@ TEST_F(TemplateCatalogue, ControllersFindTheirChildren) {
         {"Scenes/Legacy/SingleHand", {"Launcher", "Canvas/UIRoot", "DevTools"}},
         {"Scenes/Legacy/MultiHand", {"Launcher", "Canvas/UIRoot"}},
         {"Scenes/Legacy/SupersededTable", {"Launcher", "Canvas/UIRoot"}},
+        {"Prefabs/OrvantaVP/VideoPokerTypeSelect",
+         {"SpecailBouns/Collect", "SpecailBouns/Collect/Text", "SpecailBouns/Time", "SpecailBouns/Idle"}},
+        {"Prefabs/Common/VIPHint",
+         {"TexBox/content1", "TexBox/content2", "TexBox/TapBuy", "TexBox/Wait", "close_Btn"}},
+        {"Prefabs/Common/EarnChipsPopup", {"Content/EarnButton", "Content/Icon", "Content/Close"}},
+        {"Prefabs/Common/ShowRewardCoinUI",
+         {"Content/GetCount", "Content/Sure", "Content/Diamon", "Content/Coin", "Content/Coin/Icon"}},
+        {"Prefabs/Common/RateGameUI2", {"Content/Yes", "Content/No"}},
+        {"Prefabs/Common/RateGameUI",
+         {"Content/StartList/Star1", "Content/StartList/Star5", "Content/Submit", "Content/No",
+          "Content/Later"}},
     };
     for (const auto& c : cases) {
         const auto source = resources().Load<engine::Template>(c.templatePath);

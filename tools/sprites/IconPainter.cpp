@@ -38,6 +38,8 @@ std::vector<std::pair<std::string, Canvas>> IconPainter::All() {
     icons.emplace_back("mail", Mail());
     icons.emplace_back("add", Add());
     icons.emplace_back("pencil", Pencil());
+    icons.emplace_back("star", Star());
+    icons.emplace_back("crown", Crown());
     return icons;
 }
 
@@ -245,6 +247,27 @@ Canvas IconPainter::Pencil() {
     icon.Fill(tilted(Shape::Polygon({{50, 92}, {78, 92}, {64, 122}})), Color::Rgb(0xffe8cc));
     icon.Fill(tilted(Shape::Polygon({{59, 111}, {69, 111}, {64, 122}})), Color::Rgb(0x343a40));
     icon.Fill(tilted(Shape::RoundedRect({50, 6, 78, 92}, 4)).Outline(2.5f), Color::Rgb(0x5c3d06));
+    return icon;
+}
+
+Canvas IconPainter::Star() {
+    Canvas icon(size, size);
+    const Shape star = Shape::Star({64, 66}, 60, 26, 5);
+    icon.Fill(star, Paint::Vertical(Color::Rgb(0xfff3bf), gold, 6, 122));
+    icon.Fill(star.Outline(4), darkGold);
+    return icon;
+}
+
+Canvas IconPainter::Crown() {
+    Canvas icon(size, size);
+    const Shape crown =
+        Shape::Polygon({{10, 34}, {38, 62}, {64, 18}, {90, 62}, {118, 34}, {106, 100}, {22, 100}})
+            .Union(Shape::RoundedRect({20, 96, 108, 116}, 4));
+    icon.Fill(crown, Paint::Vertical(Color::Rgb(0xffe58f), darkGold, 18, 116));
+    icon.Fill(crown.Outline(4), darkGold.Shaded(-0.3f));
+    for (const Point jewel : {Point{64, 78}, Point{38, 82}, Point{90, 82}}) {
+        icon.Fill(Shape::Circle(jewel, 7), Color::Rgb(0xe03131));
+    }
     return icon;
 }
 

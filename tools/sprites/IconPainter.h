@@ -10,8 +10,8 @@
 namespace tools {
 
 // Paints the 128 x 128 icons: currencies, rewards, the rocket, the bingo items and power-ups,
-// the lock of the VIP rooms, the empty power meter and the lobby bar's buttons (dollar,
-// settings, mail, add, pencil).
+// the lock of the VIP rooms, the empty power meter, the lobby bar's buttons (dollar,
+// settings, mail, add, pencil), the rate prompts' star and the VIP prompt's crown.
 class IconPainter final {
 public:
     static constexpr int size = 128;
@@ -39,6 +39,8 @@ private:
     Canvas Mail();
     Canvas Add();
     Canvas Pencil();
+    Canvas Star();
+    Canvas Crown();
     void DrawBadge(Canvas& icon, const std::string& label, Color colour);
 
     TextRenderer& text;

@@ -5,6 +5,7 @@
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,82 @@ TEST_F(AnimationTest, ObjectDestroyedWhilePlayingIsDropped) {
     engine.scene().Destroy(popup);
     engine->StepFrames(10, step); // ASan would report a write to the freed popup
     SUCCEED();
+}
+
+// A hint that calls "WillEnd" at 0.3 s and "End" as its last moment, past its last key.
+const char* const hintTemplate = R"({
+  "name": "Hint", "rect": {"size": [200, 100]},
+  "components": [{"type": "Animation", "clips": [{"name": "Show",
+    "curves": [{"property": "localScale", "keys": [{"time": 0, "value": [0, 0]}, {"time": 0.2, "value": [1, 1]}]}],
+    "events": [{"time": 0.5, "function": "End"}, {"time": 0.3, "function": "WillEnd"}]}]}]
+})";
+
+class ClipEventTest : public ::testing::Test {
+protected:
+    ClipEventTest() {
+        RegisterAnimationComponents();
+        hint = engine->Instantiate(
+            *Template::FromJson(nlohmann::ordered_json::parse(hintTemplate), "Test/Hint"));
+        animation = hint->GetComponent<Animation>();
+    }
+    void Handle(const std::string& function) {
+        animation->SetEventHandler(
+            function, Callback<>::Closure(nullptr, [this, function] { calls.push_back(function); }));
+    }
+
+    TestEngine engine;
+    AnimationSystem& clips = engine->AddSystem<AnimationSystem>(engine->GetClock());
+    Object* hint = nullptr;
+    Animation* animation = nullptr;
+    std::vector<std::string> calls;
+};
+
+TEST_F(ClipEventTest, EventsCallTheirHandlersOnceWhenReachedInEitherDirection) {
+    ASSERT_NE(animation, nullptr);
+    EXPECT_DOUBLE_EQ(animation->Length("Show"), 0.5) << "the last event counts towards the length";
+    Handle("WillEnd");
+    Handle("End");
+    animation->Play("Show");
+    engine->StepFrames(2, 0.1);
+    EXPECT_TRUE(calls.empty());
+    engine.Frame(0.1);
+    EXPECT_EQ(calls, std::vector<std::string>{"WillEnd"});
+    engine->StepFrames(5, 0.1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"WillEnd", "End"})) << "the end is reached once";
+
+    calls.clear();
+    animation->PlayBackwards("Show");
+    engine->StepFrames(6, 0.1);
+    EXPECT_EQ(calls, std::vector<std::string>{"WillEnd"}) << "backwards from the end, the end is not passed";
+}
+
+TEST_F(ClipEventTest, OneLongFrameCallsEveryEventItPassesInOrder) {
+    Handle("WillEnd");
+    Handle("End");
+    animation->Play("Show");
+    engine.Frame(1.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"WillEnd", "End"}));
+}
+
+TEST_F(ClipEventTest, UnhandledEventIsLoggedAndAHandlerMayDestroyTheObject) {
+    engine::testing::LogCapture log;
+    animation->SetEventHandler("End", Callback<>::Closure(nullptr, [this] { engine.scene().Destroy(hint); }));
+    animation->Play("Show");
+    engine->StepFrames(6, 0.1);
+    EXPECT_NE(log.Text().find("calls WillEnd, which nothing handles"), std::string::npos) << log.Text();
+    EXPECT_EQ(engine.scene().Root().Find("Hint"), nullptr);
+    animation = nullptr;
+    engine->StepFrames(3, 0.1);
+}
+
+TEST_F(ClipEventTest, HandlerOfADestroyedOwnerIsSkipped) {
+    Object* owner = engine.scene().CreateObject("Owner");
+    animation->SetEventHandler("End", Callback<>::Closure(owner, [this] { calls.push_back("End"); }));
+    engine.scene().Destroy(owner);
+    engine.Frame(0.01);
+    animation->Play("Show");
+    engine->StepFrames(6, 0.1);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST(AnimationClipReader, MalformedCurvesAndKeysAreReportedAndTheRestIsKept) {

@@ -99,6 +99,23 @@ TEST_F(InputSystemTest, ButtonsOutsideTheKnownOnesAreIgnored) {
     EXPECT_FALSE(input.HasPointer());
 }
 
+TEST_F(InputSystemTest, FocusChangesAreRaisedInTheInputPhaseOncePerChange) {
+    std::vector<bool> seen;
+    input.FocusChanged().Subscribe(
+        Callback<bool>::Closure(nullptr, [&](bool focused) { seen.push_back(focused); }));
+    EXPECT_TRUE(input.HasFocus()) << "the window starts with the focus";
+    input.OnFocusChanged(false);
+    EXPECT_TRUE(seen.empty()) << "nothing is raised between frames";
+    engine.Frame();
+    EXPECT_FALSE(input.HasFocus());
+    input.OnFocusChanged(false);
+    input.OnFocusChanged(true);
+    input.OnFocusChanged(true);
+    engine.Frame();
+    EXPECT_TRUE(input.HasFocus());
+    EXPECT_EQ(seen, (std::vector<bool>{false, true})) << "a repeated report is no change";
+}
+
 TEST_F(InputSystemTest, QuitRequestsTheEngineToStop) {
     input.OnQuit();
     EXPECT_TRUE(engine->QuitRequested());

@@ -23,6 +23,7 @@ public:
     void OnKeyUp(int key) override { log.push_back("key up " + std::to_string(key)); }
     void OnTextInput(std::string utf8) override { log.push_back("text " + utf8); }
     void OnQuit() override { log.push_back("quit"); }
+    void OnFocusChanged(bool focused) override { log.push_back(focused ? "focus gained" : "focus lost"); }
 
     std::vector<std::string> log;
 
@@ -95,6 +96,18 @@ TEST_F(SdlBackendTest, InputReachesTheSinkWithYPointingUp) {
     EXPECT_EQ(sink.log, (std::vector<std::string>{"down 0 105,2795", "move 305,5", "up 0 305,5",
                                                   "down 1 5,2995", "key down " + escape, "key down " + escape,
                                                   "key up " + escape, "text \xC3\xA9"}));
+
+    for (const Uint8 change :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        SDL_Event window{};
+        window.type = SDL_WINDOWEVENT;
+        window.window.windowID = WindowId();
+        window.window.event = change;
+        SDL_PushEvent(&window);
+    }
+    sink.log.clear();
+    EXPECT_TRUE(backend.PumpEvents(sink));
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"focus lost", "focus gained"}));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

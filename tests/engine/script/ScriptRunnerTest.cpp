@@ -116,6 +116,8 @@ TEST_F(ScriptRunnerTest, BadLinesAreReportedWithTheirNumber) {
         {"drag Canvas/Count 5", "expected: drag PATH DX DY"},
         {"drag Canvas/Count left 5", "a drag moves by two numbers of pixels, not left 5"},
         {"key enter", "unknown key enter (only back)"},
+        {"focus away", "the focus is lost or gained, not away"},
+        {"focus", "expected: focus lost|gained"},
         {"expect Canvas/Count colour red", "unknown expectation colour (text, active or sprite)"},
         {"expect Canvas/Count text", "expected: expect PATH text|active|sprite VALUE"},
         {"expect Canvas/Count active yes", "an active value is true or false, not yes"},
@@ -125,6 +127,16 @@ TEST_F(ScriptRunnerTest, BadLinesAreReportedWithTheirNumber) {
         EXPECT_EQ(Run(std::string("wait 0\n") + c.line), 1) << c.line;
         EXPECT_EQ(runner.Failure(), std::string("test.script:2: ") + c.line + ": " + c.message);
     }
+}
+
+TEST_F(ScriptRunnerTest, FocusStepsReachTheGameAsFocusChanges) {
+    auto* input = ui.engine->GetSystem<InputSystem>();
+    ASSERT_NE(input, nullptr);
+    std::vector<bool> seen;
+    input->FocusChanged().Subscribe(
+        Callback<bool>::Closure(nullptr, [&](bool focused) { seen.push_back(focused); }));
+    ASSERT_EQ(Run("focus lost\nwait 1\nfocus gained\n"), 0) << runner.Failure();
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ScriptRunnerTest, QuotedValuesKeepTheirSpaces) {

@@ -1,0 +1,81 @@
+#include "app/data/PrefsKeys.h"
+#include "app/data/TickText.h"
+#include "engine/store/Prefs.h"
+#include "lobby/progression/RewardManager.h"
+#include "lobby/progression/ShowRewardCoinUICtrl.h"
+#include "lobby/progression/SpecailBouns.h"
+#include "support/ScopedPrefsStore.h"
+#include "support/ScopedWallClock.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(SpecailBouns, AStoredCollectTimeInTheFutureOrUnreadableBecomesNow) {
+    ScopedWallClock clock(*TimeHelper::Parse("2026-03-14T09:00:00"));
+    const std::int64_t now = TickText::FromMoment(clock.now);
+    const std::int64_t hour = TickText::FromMoment(clock.now + 1h) - now;
+    const struct {
+        const char* name;
+        std::string stored;
+        std::int64_t read;
+    } cases[] = {
+        {"absent", "", now},
+        {"unreadable", "soon", now},
+        {"negative", "-5", now},
+        {"an hour in the future", std::to_string(now + hour), now},
+        {"an hour ago", std::to_string(now - hour), now - hour},
+        {"now", std::to_string(now), now},
+    };
+    for (const auto& c : cases) {
+        ScopedPrefsStore store;
+        if (!c.stored.empty()) {
+            engine::Prefs::SetString(PrefsKeys::PlayerLastGetCoinsRewardTime.name, c.stored);
+        }
+        EXPECT_EQ(TickText::FromMoment(SpecailBouns::LastCollectTime(clock.now)), c.read) << c.name;
+        EXPECT_EQ(PrefsKeys::PlayerLastGetCoinsRewardTime.Get(), c.read) << c.name << ": stored as read";
+    }
+}
+
+TEST(SpecailBouns, ReadyOnlyPastThePeriod) {
+    ScopedWallClock clock(*TimeHelper::Parse("2026-03-14T09:00:00"));
+    const struct {
+        TimeHelper::Ticks elapsed;
+        bool ready;
+    } cases[] = {{0s, false}, {1h, false}, {2h, false}, {2h + 1ms, true}, {30h, true}};
+    for (const auto& c : cases) {
+        ScopedPrefsStore store;
+        PrefsKeys::PlayerLastGetCoinsRewardTime.Set(TickText::FromMoment(clock.now - c.elapsed));
+        EXPECT_EQ(SpecailBouns::IsReady(clock.now), c.ready) << c.elapsed.count();
+    }
+}
+
+TEST(ShowRewardCoinUICtrl, TheCountUpTakesAFifthOfASecondPerFlyingCoinAndAHalf) {
+    const struct {
+        int count;
+        float seconds;
+    } cases[] = {{5000, 1.5f}, {5, 1.5f}, {3, 1.1f}, {1, 0.7f}, {0, 0.5f}, {-4, 0.5f}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(ShowRewardCoinUICtrl::CountUpSeconds(c.count), c.seconds) << c.count;
+    }
+}
+
+TEST(RewardManager, TheTimedRewardGrowsWithTheLevelWithoutOverflow) {
+    const struct {
+        int level;
+        int cents;
+    } cases[] = {{1, 520},
+                 {5, 600},
+                 {0, 500},
+                 {-100, 0},
+                 {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RewardManager::RewardFor(c.level), c.cents) << c.level;
+    }
+}
+
+} // namespace
