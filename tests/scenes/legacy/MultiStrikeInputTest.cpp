@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <iostream>
 
 namespace {
 
@@ -48,6 +49,29 @@ TEST_F(MultiStrikeInputTest, AMissingScreenTemplateOpensNothingAndSaysSo) {
     EXPECT_EQ(VideoPukerGameMainUICtrl::instance.Get(), nullptr);
     EXPECT_NE(log.Text().find("prefabs/videopoker/gamemain/multistrike is missing"), std::string::npos)
         << log.Text();
+}
+
+TEST_F(MultiStrikeInputTest, AMissingBigWinPopupCreditsTheRoundAtOnce) {
+    const ResourcesWithout resources("Prefabs/VideoPoker/CommonObj/WinTipOBj.prefab");
+    Open(resources.path());
+    const std::int64_t start = Balance();
+    const LogCapture log;
+    // Four of a kind on level 0: 20 x 25 / 4 = 125 cents, 25 times a quarter bet, then a lost level 1.
+    DealForced({91, 92, 93, 94, 22}, {23, 43, 64, 81, 103});
+    for (int position = 0; position < 5; ++position) {
+        Tap(0, position);
+    }
+    DrawAndSettle(0);
+    player().Wait(5.1);
+    for (int position = 0; position < 5; ++position) {
+        Tap(1, position);
+    }
+    DrawAndSettle(1);
+    // The popup is asked for a second after the round's end.
+    player().Wait(1.1);
+    EXPECT_EQ(NowPhase(), Phase::Ready) << "no popup to wait for";
+    EXPECT_EQ(Balance(), start - stake + 125);
+    EXPECT_NE(log.Text().find("big-win popup has no template"), std::string::npos) << log.Text();
 }
 
 TEST_F(MultiStrikeInputTest, AMissingTipTemplateIsLoggedAndTheRoundStillEnds) {
@@ -115,6 +139,8 @@ TEST(MultiStrikeFreeRide, OneLossInTwentyRidesBelowTheTopLevelAndNoneOnIt) {
         const double chi = (rides - expected) * (rides - expected) / expected +
                            (rides - expected) * (rides - expected) / (draws - expected);
         EXPECT_LT(chi, critical) << "level " << level << ": " << rides << " rides in " << draws;
+        std::cout << "level " << level << ": " << rides << " free rides in " << draws
+                  << " losses, chi-square " << chi << "\n";
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 int Rounds() {
     const char* text = std::getenv("ORVANTA_SOAK_ROUNDS");
-    return text != nullptr ? std::max(std::atoi(text), 1) : 12;
+    return text != nullptr ? std::max(std::atoi(text), 1) : 30;
 }
 
 class MultiStrikeSoak : public MultiStrikeSession {
@@ -117,19 +117,24 @@ protected:
 TEST_F(MultiStrikeSoak, TheBalanceFollowsStakesAndRulePaysToTheCent) {
     ledger = Balance();
     std::array<int, 4> reachedCount{};
+    int lossesNotRidden = 0;
     for (int round = 0; round < Rounds(); ++round) {
         ChooseStake();
         const std::int64_t bet = VideoPukerDataMannager::nowBreauceBet;
         const int reached = PlayRound();
         ++reachedCount[static_cast<size_t>(reached)];
+        const bool lost = VideoPukerDataMannager::nowBreauceWinTimesIndex == -1;
+        lossesNotRidden += lost && reached < MulitSpritePukerGameMianUICtrl::TopLevel ? 1 : 0;
         const std::int64_t pays = RulePays(reached, bet);
         EXPECT_EQ(VideoPukerDataMannager::nowBreauceWinDollarCount, pays) << "round " << round;
         ledger += pays;
         ASSERT_EQ(Balance(), ledger) << "round " << round;
         MaybeDoubleUp();
     }
+    const int rides = SoundCount("freeride");
     std::cout << "levels reached 0/1/2/3: " << reachedCount[0] << "/" << reachedCount[1] << "/"
-              << reachedCount[2] << "/" << reachedCount[3] << "\n";
+              << reachedCount[2] << "/" << reachedCount[3] << "; free rides " << rides << " of "
+              << rides + lossesNotRidden << " losses below the top\n";
 }
 
 } // namespace
