@@ -96,6 +96,24 @@ std::int64_t VideoPukerDataMannager::GetLevelBonusWin(std::int64_t win) {
     return whole * sixths + (win % fifths * sixths + 2) / fifths;
 }
 
+std::int64_t VideoPukerDataMannager::GetMulitSpriteWin(std::int64_t bet, std::int64_t rowPay, int level) {
+    constexpr std::int64_t quarters = 4;
+    if (level < 0 || level >= static_cast<int>(mulitSpriteTimeVlaues.size())) {
+        spdlog::warn("There is no multi-strike level {}; it pays nothing", level);
+        return 0;
+    }
+    if (bet <= 0 || rowPay <= 0) {
+        return 0;
+    }
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(bet, rowPay, &product) ||
+        __builtin_mul_overflow(product, std::int64_t{mulitSpriteTimeVlaues[static_cast<size_t>(level)]},
+                               &product)) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    return product / quarters;
+}
+
 int VideoPukerDataMannager::GetRewarTimesByBetTimes(int type) {
     const auto* ruler = RulerInPlay();
     if (!ruler || type < 0 || type >= static_cast<int>(ruler->times.size()) || nowBreauceTimes < 1) {

@@ -62,6 +62,10 @@ public:
     // The win with the level bonus: win x 6 / 5 to the nearest cent (a fifth is never a half), held at
     // the top of the range.
     static std::int64_t GetLevelBonusWin(std::int64_t win);
+    // What a won multi-strike level adds to the round: cents per coin x row pay x the level's
+    // multiplier, a quarter of it cut to whole cents, held at the top of the range; 0 for a level
+    // outside mulitSpriteTimeVlaues. Level 0's multiplier is 1, so level 0 gives the plain quarter pay.
+    static std::int64_t GetMulitSpriteWin(std::int64_t bet, std::int64_t rowPay, int level);
     // The pay in pay units of 0-based row `type` for the coins bet (nowBreauceTimes); 0 without
     // configuration.
     static int GetRewarTimesByBetTimes(int type);

@@ -416,3 +416,37 @@ TEST(RenderCheckVideoBingo, TheRoundScreensShowTheirParts) {
 }
 
 } // namespace
+
+namespace {
+
+// The older multi-strike screen's round, played by clicks from the script beside its scene tests,
+// with its picture in the middle of the climb saved among the render checks.
+TEST(RenderCheckMultiStrike, TheClimbIsLegible) {
+    std::filesystem::create_directories(checks);
+    TempFolder fresh;
+    std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/tests/scenes/legacy/multi-strike.script");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto script = fresh.path / "multi-strike.script";
+    std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
+                                                "screenshot " + checks.string() + "/");
+    ASSERT_EQ(
+        RunGame("--scene Scenes/Legacy/MultiStrike --seed 2 --script '" + script.string() + "'", fresh.path),
+        0);
+    const Picture climb(checks / "multi-strike-climb.png");
+    ASSERT_NE(climb.surface, nullptr);
+    EXPECT_EQ(climb.surface->w, 1334);
+    EXPECT_EQ(climb.surface->h, 750);
+    EXPECT_GT(climb.BrightPixels(990, 235, 1225, 262), 300) << "level 0's hand name settled on the right";
+    EXPECT_GT(climb.BrightPixels(150, 225, 300, 245), 150) << "its pay on the left";
+    int gold = 0;
+    for (int x = 470; x < 870; x += 2) {
+        for (int y = 330; y < 400; y += 2) {
+            const SDL_Color c = climb.At(x, y);
+            gold += c.r > 180 && c.g > 150 && c.b < 150 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gold, 100) << "the light over level 1";
+}
+
+} // namespace

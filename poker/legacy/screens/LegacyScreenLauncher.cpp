@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "monetisation/AdsSuperManager.h"
 #include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/legacy/screens/MulitSpritePukerGameMianUICtrl.h"
 #include "poker/legacy/screens/MutliPukerGameMainUICtrl.h"
 #include "poker/legacy/screens/VideoPukerGameMainUICtrl.h"
 
@@ -26,9 +27,10 @@ void LegacyScreenLauncher::Start() {
 }
 
 bool LegacyScreenLauncher::OpenScreen(const std::string& screen, int family, int level) {
-    const GameAsset* asset = screen == "MultiHand"    ? &MutliPukerGameMainUICtrl::MultiHand
-                             : screen == "SingleHand" ? &VideoPukerGameMainUICtrl::SingleHand
-                                                      : nullptr;
+    const GameAsset* asset = screen == "MultiHand"     ? &MutliPukerGameMainUICtrl::MultiHand
+                             : screen == "SingleHand"  ? &VideoPukerGameMainUICtrl::SingleHand
+                             : screen == "MultiStrike" ? &MulitSpritePukerGameMianUICtrl::MultiStrike
+                                                       : nullptr;
     if (asset == nullptr) {
         spdlog::error("There is no older poker screen \"{}\"", screen);
         return false;

@@ -7,7 +7,6 @@
 #include "app/startup/AppConstString.h"
 #include "engine/core/Object.h"
 #include "engine/core/RequireChild.h"
-#include "engine/core/Scene.h"
 #include "engine/host/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -110,26 +109,11 @@ void MutiPokerToolUICtrl::ShowTips(engine::Vector2 pos, std::string_view tip, in
         spdlog::warn("The multi-hand screen has no tip template {}", index);
         return;
     }
-    engine::Object* copy =
-        engine::Engine::Current().Instantiate(tipTemplates[static_cast<size_t>(index)], _tipTemp.Get());
-    if (copy == nullptr) {
-        return;
-    }
-    copy->SetActive(true);
-    copy->SetWorldPosition(pos);
-    if (auto* text = engine::RequireComponent<engine::Text>(*copy, "TipText", "text")) {
-        text->text = std::string(tip);
-    }
-    _allTempTipObject.emplace_back(copy);
+    _allTempTipObject.Show(tipTemplates[static_cast<size_t>(index)], *_tipTemp, pos, tip);
 }
 
 void MutiPokerToolUICtrl::ClearnTipItemObj() {
-    for (const auto& tip : _allTempTipObject) {
-        if (tip) {
-            GetScene().Destroy(tip.Get());
-        }
-    }
-    _allTempTipObject.clear();
+    _allTempTipObject.Clear();
 }
 
 void MutiPokerToolUICtrl::OnClickBackHome() {

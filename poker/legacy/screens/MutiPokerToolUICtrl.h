@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "poker/legacy/views/TipCopies.h"
 
 #include <array>
 #include <string>
@@ -33,7 +34,7 @@ public:
     void ClearnTipItemObj();
     void OnClickBackHome();
     void OnClickHandCount();
-    int TipCount() const { return static_cast<int>(_allTempTipObject.size()); }
+    int TipCount() const { return _allTempTipObject.Count(); }
 
 protected:
     void Awake() override;
@@ -50,5 +51,5 @@ private:
     engine::Ref<engine::Image> _typeTitleImage;
     engine::Ref<MutliPukerGameMainUICtrl> _mainGameUiCtrl;
     engine::Ref<engine::Object> _tipTemp;
-    std::vector<engine::Ref<engine::Object>> _allTempTipObject;
+    TipCopies _allTempTipObject;
 };

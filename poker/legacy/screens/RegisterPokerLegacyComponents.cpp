@@ -4,6 +4,9 @@
 #include "poker/legacy/devtools/TestMoreResultUI.h"
 #include "poker/legacy/devtools/VideoPukerTestUICtrl.h"
 #include "poker/legacy/screens/LegacyScreenLauncher.h"
+#include "poker/legacy/screens/MulitSpritBottomUiCtrl.h"
+#include "poker/legacy/screens/MulitSpritePukerGameMianUICtrl.h"
+#include "poker/legacy/screens/MulitSpriteToolUICtrl.h"
 #include "poker/legacy/screens/MutiPokerToolUICtrl.h"
 #include "poker/legacy/screens/MutipBottomUICtrl.h"
 #include "poker/legacy/screens/MutliPukerGameMainUICtrl.h"
@@ -40,4 +43,7 @@ void RegisterPokerLegacyComponents() {
     registry.Register<PokerRewardDisplyUI>("PokerRewardDisplyUI");
     registry.Register<SupersededTableLauncher>("SupersededTableLauncher");
     registry.Register<WinTipClip>("WinTipClip");
+    registry.Register<MulitSpritePukerGameMianUICtrl>("MulitSpritePukerGameMianUICtrl");
+    registry.Register<MulitSpriteToolUICtrl>("MulitSpriteToolUICtrl");
+    registry.Register<MulitSpritBottomUiCtrl>("MulitSpritBottomUiCtrl");
 }

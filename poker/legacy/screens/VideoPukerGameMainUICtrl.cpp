@@ -103,12 +103,10 @@ PukerListCtrl* VideoPukerGameMainUICtrl::MainRow() const {
     return lineCtrls.empty() ? nullptr : lineCtrls.front().Get();
 }
 
-void VideoPukerGameMainUICtrl::After(double seconds, void (VideoPukerGameMainUICtrl::*step)()) {
-    if (seconds <= 0) {
-        (this->*step)();
-        return;
-    }
-    SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, step), seconds);
+PukerListCtrl* VideoPukerGameMainUICtrl::PlayRow() const {
+    const int line = PlayLine();
+    return line >= 0 && line < static_cast<int>(lineCtrls.size()) ? lineCtrls[static_cast<size_t>(line)].Get()
+                                                                  : nullptr;
 }
 
 void VideoPukerGameMainUICtrl::BindRow(PukerListCtrl& row) {
@@ -176,37 +174,53 @@ void VideoPukerGameMainUICtrl::Deal() {
     DoSpinBeforThing();
     onPukerStartSpin.Raise(1);
     _mRwardManager->ResetCanUsePuker();
-    RestPukersState(-1);
-    RestPukersNumber(-1);
-    PukersShowFace(1, GetIntervalTime(), -1);
-    After(GetWaitTime(0), &VideoPukerGameMainUICtrl::DoPukerShowFaceFish1);
+    DealLine();
+}
+
+void VideoPukerGameMainUICtrl::DealLine() {
+    phase = RoundPhase::Dealing;
+    _nowSpinTimesState = 1;
+    const int line = PlayLine();
+    RestPukersState(line);
+    RestPukersNumber(line);
+    PukersShowFace(1, GetIntervalTime(), line);
+    After(GetWaitTime(line), &VideoPukerGameMainUICtrl::DoPukerShowFaceFish1);
 }
 
 void VideoPukerGameMainUICtrl::DoPukerShowFaceFish1() {
     phase = RoundPhase::Dealt;
     onPukerEndSpin.Raise(1);
-    SetPukersCanSelect(true);
-    if (PukerListCtrl* row = MainRow();
-        row != nullptr && _mRwardManager->GetRewardTimes(row->GetPukerNumbers()) > 0) {
+    PukerListCtrl* row = PlayRow();
+    if (row == nullptr) {
+        return;
+    }
+    row->SetPukerCanSelect(true, -1);
+    if (_mRwardManager->GetRewardTimes(row->GetPukerNumbers()) > 0) {
         SoundManager::instance().PlayVideoPokerSound(SoundType::may_win);
     }
 }
 
 void VideoPukerGameMainUICtrl::Draw() {
+    const int deals = PlayerGlobalData::PlayerNowPlayThisGameTimes();
+    PlayerGlobalData::PlayerNowPlayThisGameTimes(deals < std::numeric_limits<int>::max() ? deals + 1 : deals);
+    DrawLine();
+}
+
+void VideoPukerGameMainUICtrl::DrawLine() {
     phase = RoundPhase::Drawing;
     onPukerStartSpin.Raise(2);
     _nowSpinTimesState = 0;
-    SetPukerShowBackOrFace(true);
+    if (PukerListCtrl* row = PlayRow()) {
+        row->SetBackAndFace(true);
+    }
     SetPukersCanSelect(false);
-    RestPukersNumber(-1);
-    const int deals = PlayerGlobalData::PlayerNowPlayThisGameTimes();
-    PlayerGlobalData::PlayerNowPlayThisGameTimes(deals < std::numeric_limits<int>::max() ? deals + 1 : deals);
+    RestPukersNumber(PlayLine());
     After(DrawTurnDelay, &VideoPukerGameMainUICtrl::DelayShowFace);
 }
 
 void VideoPukerGameMainUICtrl::DelayShowFace() {
-    PukersShowFace(1, GetIntervalTime(), -1);
-    After(GetWaitTime(0), &VideoPukerGameMainUICtrl::DoPukerShowFaceFish);
+    PukersShowFace(1, GetIntervalTime(), PlayLine());
+    After(GetWaitTime(PlayLine()), &VideoPukerGameMainUICtrl::DoPukerShowFaceFish);
 }
 
 void VideoPukerGameMainUICtrl::DoPukerShowFaceFish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/GameAsset.h"
+#include "app/util/SchudleManger.h"
 #include "engine/callback/Callback.h"
 #include "engine/callback/Event.h"
 #include "engine/core/Component.h"
@@ -43,7 +44,7 @@ public:
 
     RoundPhase Phase() const { return phase; }
     // Back and Home leave only between rounds or before the draw; the stake of a dealt hand is lost.
-    bool CanLeave() const;
+    virtual bool CanLeave() const;
     // To the lobby, closing this screen's own entry.
     void Leave();
     bool CanDouble() const { return phase == RoundPhase::Ready && doubleAvailable; }
@@ -92,16 +93,32 @@ protected:
 
     void SetPhase(RoundPhase value) { phase = value; }
     PukerListCtrl* MainRow() const;
+    // The row being dealt, drawn and paid: the main row here.
+    virtual int PlayLine() const { return 0; }
+    PukerListCtrl* PlayRow() const;
     // Binds a row's code requests and hold reports to this screen's (overridden) handlers.
     void BindRow(PukerListCtrl& row);
+    // Takes the stake, fills the shoe and deals the row in play.
     void Deal();
+    // Five new cards on the row in play, face up one every interval; then it waits for holds.
+    void DealLine();
     void Draw();
+    // The row in play's open cards drawn from the shoe and turned; then the draw is paid.
+    void DrawLine();
     void DoPukerShowFaceFish1();
     void DelayShowFace();
-    void DoPukerShowFaceFish();
+    // Pays the drawn round.
+    virtual void DoPukerShowFaceFish();
     void EndRound();
-    // After the delay in `seconds`, or at once for none.
-    void After(double seconds, void (VideoPukerGameMainUICtrl::*step)());
+    // After the delay in `seconds`, or at once for none; the call dies with this screen.
+    template <class Self> void After(double seconds, void (Self::*step)()) {
+        auto* self = static_cast<Self*>(this);
+        if (seconds <= 0) {
+            (self->*step)();
+            return;
+        }
+        SchudleManger::instance().Schudle(engine::Callback<>::Bind(self, step), seconds);
+    }
 
     std::shared_ptr<VideoPukerRewardManarger> _mRwardManager;
     bool doubleAvailable = false;
