@@ -415,24 +415,15 @@ TEST(RenderCheckVideoBingo, TheRoundScreensShowTheirParts) {
     ASSERT_NE(summary.surface, nullptr);
 }
 
-} // namespace
-
-namespace {
-
-// The older multi-strike screen's round, played by clicks from the script beside its scene tests,
-// with its picture in the middle of the climb saved among the render checks.
+// The older multi-strike screen's round, played by clicks from the script beside its scene tests
+// by a player whose tutorials are done, with its picture in the middle of the climb saved among
+// the render checks.
 TEST(RenderCheckMultiStrike, TheClimbIsLegible) {
-    std::filesystem::create_directories(checks);
     TempFolder fresh;
-    std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/tests/scenes/legacy/multi-strike.script");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto script = fresh.path / "multi-strike.script";
-    std::ofstream(script) << std::regex_replace(text.str(), std::regex("screenshot "),
-                                                "screenshot " + checks.string() + "/");
-    ASSERT_EQ(
-        RunGame("--scene Scenes/Legacy/MultiStrike --seed 2 --script '" + script.string() + "'", fresh.path),
-        0);
+    StoreTutorialsDone(fresh.path);
+    ASSERT_EQ(PlayScriptIn(fresh.path, "tests/scenes/legacy/multi-strike.script",
+                           "--scene Scenes/Legacy/MultiStrike --seed 2"),
+              0);
     const Picture climb(checks / "multi-strike-climb.png");
     ASSERT_NE(climb.surface, nullptr);
     EXPECT_EQ(climb.surface->w, 1334);
