@@ -6,6 +6,8 @@
 #include "app/format/TextFormat.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
+#include "engine/log/LogExcerpt.h"
+#include "engine/store/Prefs.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -29,14 +31,18 @@ void SpecailBouns::Awake() {
 }
 
 TimeHelper::Moment SpecailBouns::LastCollectTime(TimeHelper::Moment now) {
-    // The first read ever, and a read of an unreadable text, store the present moment.
-    const auto stored = PrefsKeys::PlayerLastGetCoinsRewardTime.Get();
+    // Read as text: the key's own first read would store a moment of its own clock reading.
+    const std::string text = engine::Prefs::GetString(PrefsKeys::PlayerLastGetCoinsRewardTime.name);
+    const auto stored = TickText::Parse(text);
     const std::int64_t nowTicks = TickText::FromMoment(now);
     if (stored && *stored <= nowTicks) {
         return TickText::ToMoment(*stored);
     }
     if (stored) {
         spdlog::warn("The credit bonus was last collected in the future; it counts from now");
+    } else if (!text.empty()) {
+        spdlog::warn("The credit bonus's last collect {} is not a moment; it counts from now",
+                     engine::LogQuote(text));
     }
     PrefsKeys::PlayerLastGetCoinsRewardTime.Set(nowTicks);
     return now;

@@ -4,6 +4,7 @@
 #include "lobby/progression/RewardManager.h"
 #include "lobby/progression/ShowRewardCoinUICtrl.h"
 #include "lobby/progression/SpecailBouns.h"
+#include "support/LogCapture.h"
 #include "support/ScopedPrefsStore.h"
 #include "support/ScopedWallClock.h"
 
@@ -23,22 +24,37 @@ TEST(SpecailBouns, AStoredCollectTimeInTheFutureOrUnreadableBecomesNow) {
         const char* name;
         std::string stored;
         std::int64_t read;
+        const char* logged;
     } cases[] = {
-        {"absent", "", now},
-        {"unreadable", "soon", now},
-        {"negative", "-5", now},
-        {"an hour in the future", std::to_string(now + hour), now},
-        {"an hour ago", std::to_string(now - hour), now - hour},
-        {"now", std::to_string(now), now},
+        {"absent", "", now, ""},
+        {"unreadable", "soon", now, "is not a moment"},
+        {"negative", "-5", now, "is not a moment"},
+        {"an hour in the future", std::to_string(now + hour), now, "in the future"},
+        {"an hour ago", std::to_string(now - hour), now - hour, ""},
+        {"now", std::to_string(now), now, ""},
     };
     for (const auto& c : cases) {
         ScopedPrefsStore store;
         if (!c.stored.empty()) {
             engine::Prefs::SetString(PrefsKeys::PlayerLastGetCoinsRewardTime.name, c.stored);
         }
+        engine::testing::LogCapture log;
         EXPECT_EQ(TickText::FromMoment(SpecailBouns::LastCollectTime(clock.now)), c.read) << c.name;
         EXPECT_EQ(PrefsKeys::PlayerLastGetCoinsRewardTime.Get(), c.read) << c.name << ": stored as read";
+        if (*c.logged == '\0') {
+            EXPECT_EQ(log.Text(), "") << c.name;
+        } else {
+            EXPECT_NE(log.Text().find(c.logged), std::string::npos) << c.name << ": " << log.Text();
+        }
     }
+}
+
+TEST(SpecailBouns, TheFirstShowingOnARunningClockWasTakenForACollectInTheFuture) {
+    ScopedPrefsStore store;
+    engine::testing::LogCapture log;
+    const TimeHelper::Moment now = TimeHelper::Now();
+    EXPECT_EQ(SpecailBouns::LastCollectTime(now), now);
+    EXPECT_EQ(log.Text(), "");
 }
 
 TEST(SpecailBouns, ReadyOnlyPastThePeriod) {
