@@ -70,6 +70,23 @@ void NoteConfirmed(const std::filesystem::path& file, const StoreOrder& order) {
     }
 }
 
+std::size_t NoteCount(const std::filesystem::path& file) {
+    std::ifstream notes(file);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(notes, line);) {
+        ++lines;
+    }
+    return lines;
+}
+
+// Until the player has confirmed one more order, for at most 20 seconds.
+void WaitForANewNote(const std::filesystem::path& file, std::size_t seen) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (NoteCount(file) <= seen && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 // Six kills by default; the long soak asks for more.
 int SoakRounds() {
     const char* asked = std::getenv("ORVANTA_SOAK_ROUNDS");
@@ -98,7 +115,9 @@ TEST(PurchaseSoak, KillsNeverLoseOrDoubleAConfirmedOrder) {
         if (child == 0) {
             PlayUntilKilled(data.path, confirmed, 1000 + static_cast<std::uint64_t>(round));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(400 + random.Range(0, 600)));
+        // A slow start (a sanitizer build on a busy machine) must not use up the time to buy.
+        WaitForANewNote(confirmed, NoteCount(confirmed));
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, 600)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
