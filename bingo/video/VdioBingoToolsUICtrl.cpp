@@ -73,7 +73,8 @@ void VdioBingoToolsUICtrl::ChildAwake() {
     BindClick(root, "GameTime/EndButton",
               engine::Callback<>::Bind(this, &VdioBingoToolsUICtrl::OnClickEndGame));
     BindClick(root, "Power/PowerTip/NoPower/AddPowerButton",
-              engine::Callback<>::Bind(this, &VdioBingoToolsUICtrl::OnClickAddPower));
+              engine::Callback<>::Bind(static_cast<BingoToolUiCtrl*>(this),
+                                       &BingoToolUiCtrl::OnClickAddPowerBingoTime));
 }
 
 void VdioBingoToolsUICtrl::ChildStart() {
@@ -252,22 +253,6 @@ void VdioBingoToolsUICtrl::OnClickEndGame() {
     PlayClick();
     PlayerDataMannager::gameState = GameState::GameOver;
     round->DoGameOver(false);
-}
-
-void VdioBingoToolsUICtrl::OnClickAddPower() {
-    PlayClick();
-    UIManager::instance().OpenUI(
-        UIType::BingoTimeShop, UIManager::OpenCallback::Closure(this, [this](engine::Object* shop) {
-            if (shop != nullptr && setShopBuyFinish) {
-                setShopBuyFinish(*shop, engine::Callback<>::Bind(this, &VdioBingoToolsUICtrl::ReloadPowerUp));
-            }
-        }));
-}
-
-void VdioBingoToolsUICtrl::ReloadPowerUp() {
-    if (BingoGameUiCtrl* round = BingoGameUiCtrl::instance.Get()) {
-        round->InitCanuseTools();
-    }
 }
 
 void VdioBingoToolsUICtrl::TimeTipShowHand() {

@@ -4,7 +4,6 @@
 #include "bingo/video/VdioBingoRack.h"
 #include "engine/callback/Callback.h"
 
-#include <functional>
 #include <map>
 
 namespace BingoTime {
@@ -22,11 +21,6 @@ public:
     static constexpr float rackSpacing = 1.1f;
     static constexpr double maxOfferDelay = 3;
 
-    // The power-up shop keeps an action to run when it closes; the shop sets this where the game
-    // is set up. Without it the shop still opens, and the power-up is reloaded on the next
-    // round only.
-    static inline std::function<void(engine::Object& shop, engine::Callback<> onBuyFinish)> setShopBuyFinish;
-
     static void DescribeFields(engine::FieldList<VdioBingoToolsUICtrl>& fields);
 
     void ShowLeftNumber(int count);
@@ -39,7 +33,6 @@ public:
     void OnClickAddBallButton(engine::Object* obj);
     void OnClickMenuButton();
     void OnClickEndGame();
-    void OnClickAddPower();
     void TimeTipShowHand();
     void HiddenTipHand();
     void TimeTipHiddenHand();
@@ -53,7 +46,6 @@ protected:
 
 private:
     void MoveRackBall(int id, int place);
-    void ReloadPowerUp();
     VdioBingoGameUICtrl* Round() const;
 
     VdioBingoRack m_Rack;

@@ -1,6 +1,7 @@
 // The video round's extra balls, its purchases and its tutorial gate, played in the real game.
 #include "scenes/bingo/VideoBingoPlayer.h"
 
+#include "bingo/shop/BingoShopUICtrl.h"
 #include "bingo/video/BingoGuideSeam.h"
 #include "monetisation/purchase/IAPGoods.h"
 #include "monetisation/purchase/StoreInAppPurchManager.h"
@@ -172,6 +173,29 @@ TEST(VideoBingoPurchase, ABoughtRocketCompletesALinePerCardAndTheRoundGoesOn) {
     bingo.player().Wait(6);
     EXPECT_EQ(PlayerDataMannager::gameState, GameState::PlayIng);
     EXPECT_FALSE(bingo.IsOpen(summary));
+}
+
+// The add-power button of a round without power-ups opens the power-up shop, whose close loads
+// what was bought into the meter.
+TEST(VideoBingoPurchase, TheAddPowerButtonOpensTheShopWhoseCloseLoadsTheMeter) {
+    TempFolder data;
+    VideoBingoPlayer bingo(data.path);
+    VideoBingoPlayer::SetStocks({}, 0);
+    PlayerGlobalData::PlayerCoinCount(10000);
+    bingo.PlayRound(2);
+    ASSERT_NE(VideoBingoPlayer::Round(), nullptr);
+    EXPECT_EQ(VideoBingoPlayer::Round()->CurrentUseToolsType(), ItemType::None);
+    ExpectPasses(bingo.player().Click(At(hud, "Power/PowerTip/NoPower/AddPowerButton")));
+    bingo.player().Wait(0.6);
+    BingoTime::BingoShopUICtrl* shop = BingoTime::BingoShopUICtrl::instance.Get();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FALSE(shop->onBuyFinish.IsEmpty()) << "the HUD asks to hear of the close";
+    shop->onBuyFinish.Invoke();
+    EXPECT_EQ(VideoBingoPlayer::Round()->CurrentUseToolsType(), ItemType::None)
+        << "nothing bought, nothing loaded";
+    PlayerDataMannager::ChangeToolsCount(ItemType::AutoSelect1, 2, true);
+    shop->onBuyFinish.Invoke();
+    EXPECT_EQ(VideoBingoPlayer::Round()->CurrentUseToolsType(), ItemType::AutoSelect1);
 }
 
 // A bought success that finds no round grants nothing and says so.
