@@ -265,14 +265,17 @@ int BingYaZhuaCtrl::GetPerCardBit() const {
     return DefaultBet(m_PerCardLevel, remembered, PlayerGlobalData::PlayerDiamonCount());
 }
 
+int BingYaZhuaCtrl::IndexOf(const std::vector<int>& levels, int perBit) {
+    const auto found = std::ranges::find(levels, perBit);
+    return found != levels.end() ? static_cast<int>(found - levels.begin()) : -1;
+}
+
 int BingYaZhuaCtrl::GetIndexPerCardBit(int perBit) const {
-    const auto found = std::ranges::find(m_PerCardLevel, perBit);
-    return found != m_PerCardLevel.end() ? static_cast<int>(found - m_PerCardLevel.begin()) : -1;
+    return IndexOf(m_PerCardLevel, perBit);
 }
 
 int BingYaZhuaCtrl::StepIndex(const std::vector<int>& levels, int perBit, int direction) {
-    const auto found = std::ranges::find(levels, perBit);
-    const int i = found != levels.end() ? static_cast<int>(found - levels.begin()) : -1;
+    const int i = IndexOf(levels, perBit);
     if (direction > 0) {
         return i < static_cast<int>(levels.size()) - 1 ? i + 1 : -1;
     }

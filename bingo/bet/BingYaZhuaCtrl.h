@@ -62,6 +62,8 @@ public:
     static std::string StartRefusal(bool hasLevelEntry, const std::vector<int>& levels, int perCard);
     int GetPerCardBit() const;
     int GetIndexPerCardBit(int perBit) const;
+    // The first index of perBit among the levels; -1 when it is none of them.
+    static int IndexOf(const std::vector<int>& levels, int perBit);
 
 protected:
     void Awake() override;

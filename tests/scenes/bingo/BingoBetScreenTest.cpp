@@ -210,6 +210,19 @@ TEST_F(BetScreen, HomeAndTheBackKeyReachTheLobby) {
     EXPECT_EQ(bingo.player().Find(betScreen), nullptr);
 }
 
+TEST_F(BetScreen, TheJackpotTipFadesInAndIsHiddenHalfASecondAfterItsClose) {
+    Open();
+    ExpectPasses(bingo.player().ExpectActive(BetPath("DaJiangTip"), false));
+    ExpectPasses(bingo.player().Click(BetPath("YaZhuTip/DaJiang/DajiangObj/Tip")));
+    bingo.player().Wait(0.6);
+    ExpectPasses(bingo.player().ExpectActive(BetPath("DaJiangTip"), true));
+    ExpectPasses(bingo.player().Click(BetPath("DaJiangTip/Content/CloseButton")));
+    bingo.player().Wait(0.3);
+    ExpectPasses(bingo.player().ExpectActive(BetPath("DaJiangTip"), true));
+    bingo.player().Wait(0.3);
+    ExpectPasses(bingo.player().ExpectActive(BetPath("DaJiangTip"), false));
+}
+
 TEST_F(BetScreen, AnOutOfRangeCardIndexChoosesTwoCardsWithALogLine) {
     PrefsKeys::playerLastCardCountIndex.Set("SpecialBingo", 9);
     engine::testing::LogCapture log;
