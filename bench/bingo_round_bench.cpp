@@ -1,22 +1,12 @@
 // Speed bingo: one ball draw over six cards, and one frame of a six-card round while the rocket
 // sweeps every card, in the real game run headless.
-#include "app/data/PlayerGlobalData.h"
-#include "app/screens/GameTypeMannager.h"
-#include "app/screens/UIManager.h"
-#include "app/screens/UIType.h"
-#include "app/startup/GameSetup.h"
+#include "bench/HeadlessBingoGame.h"
 #include "bingo/data/PlayerDataMannager.h"
 #include "bingo/round/BallCaller.h"
 #include "bingo/round/BingoGameUiCtrl.h"
-#include "engine/host/EngineComponents.h"
-#include "engine/host/GameHost.h"
 #include "engine/random/Random.h"
-#include "engine/script/SceneDriver.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -41,67 +31,24 @@ void OneBallDraw(benchmark::State& state) {
 }
 BENCHMARK(OneBallDraw);
 
-// The game headless in a data folder of its own, with the terms accepted.
-struct Game {
-    Game() {
-        char pattern[] = "/tmp/orvanta-bench-XXXXXX";
-        folder = mkdtemp(pattern);
-        engine::RegisterEngineComponents();
-        SetUpGame();
-        engine::GameHost::Options options;
-        options.dataFolder = folder;
-        options.resourceDir = ORVANTA_RESOURCE_DIR;
-        options.links = engine::OsServices::LinkMode::Record;
-        host = std::move(engine::GameHost::Open(std::move(options)).host);
-        host->LoadScene();
-        driver = std::make_unique<engine::SceneDriver>(host->GetEngine());
-        driver->Wait(0.1);
-        driver->Click("Canvas/UIRoot/WelcomeUI/Content/Accept");
-        driver->Wait(3);
-    }
-    ~Game() {
-        driver.reset();
-        host.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    // A six-card round whose rocket was just fired.
-    void RocketOnSixCards() {
-        GameTypeMannager::gamePlayType = GamePalyType::SpecialBingo;
-        PlayerGlobalData::gameNowPlayLevel = 2;
-        PlayerGlobalData::AddPlayerDiamonCount(100);
-        UIManager::instance().OpenUI(UIType::BingoTimeYaZhu);
-        driver->Wait(1.2);
-        driver->Click("Canvas/UIRoot/BingoYaZhuUI/YaZhuTip/UseCarList/ItemList/Card6");
-        driver->Click("Canvas/UIRoot/BingoYaZhuUI/BuyButton/PlayBinoNow");
-        driver->Wait(3);
-        driver->Click("Canvas/UIRoot/MessageBoxBingoTip/Content/Ok");
-        driver->Wait(4.5);
-        if (auto* round = BingoTime::BingoGameUiCtrl::instance.Get()) {
-            round->UseHuoJian();
-        }
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<engine::GameHost> host;
-    std::unique_ptr<engine::SceneDriver> driver;
-};
-
 void SixCardFrameDuringARocketSweep(benchmark::State& state) {
-    Game game;
+    HeadlessBingoGame game;
     int framesLeft = 0;
     for (auto _ : state) {
         if (framesLeft == 0) {
             state.PauseTiming();
             // The summary ends the round; its Continue leads to the next one.
             game.driver->Wait(12);
-            UIManager::instance().CloseAll(true, false);
-            game.driver->Frames(2);
-            game.RocketOnSixCards();
+            game.CloseRound();
+            game.StartSixCardRound(GamePalyType::SpecialBingo, 2);
+            // The rocket sweeps every card at once.
+            if (auto* round = BingoTime::BingoGameUiCtrl::instance.Get()) {
+                round->UseHuoJian();
+            }
             framesLeft = 170; // the sweep lasts 3 s
             state.ResumeTiming();
         }
-        game.host->GetEngine().Step(engine::SceneDriver::frameTime);
+        game.Step();
         --framesLeft;
     }
 }
