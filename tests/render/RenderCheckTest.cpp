@@ -296,6 +296,22 @@ TEST(RenderCheckShop, ABoughtCoinPackReachesTheLobbyBar) {
     EXPECT_GT(confirm.BrightPixels(367, 175, 967, 575), 1500) << "the confirm panel's texts";
 }
 
+// The advert consent form, a house interstitial after leaving a room, and the shop's gem page.
+TEST(RenderCheckShop, TheConsentFormAnInterstitialAndTheGemPageAreLegible) {
+    ASSERT_EQ(PlayScriptWithPictures("tests/render/adverts-and-gems.script"), 0);
+    for (const char* picture : {"consent-form.png", "interstitial.png", "shop-gems.png"}) {
+        const Picture shown(checks / picture);
+        ASSERT_NE(shown.surface, nullptr) << picture;
+        EXPECT_EQ(shown.surface->w, 1334) << picture;
+        EXPECT_EQ(shown.surface->h, 750) << picture;
+    }
+    EXPECT_GT(Picture(checks / "consent-form.png").BrightPixels(360, 380, 980, 480), 1500)
+        << "the form's text";
+    EXPECT_GT(Picture(checks / "interstitial.png").BrightPixels(120, 540, 1220, 660), 3000)
+        << "the advert's title";
+    EXPECT_GT(Picture(checks / "shop-gems.png").BrightPixels(60, 150, 1270, 500), 3000) << "the gem packs";
+}
+
 TEST(RenderCheckProfile, TheRewardedAdvertAndTheProfilePopupsAreLegible) {
     ASSERT_EQ(PlayScriptWithPictures("tests/render/profile-and-rewarded.script"), 0);
     const Picture advert(checks / "rewarded-advert.png");
