@@ -4,23 +4,25 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
-#include <algorithm>
 #include <utility>
 
 void AnimEndNotice::Start() {
     double length = 0;
-    if (auto* animation = Owner().GetComponent<engine::Animation>();
-        animation != nullptr && animation->Play()) {
-        length = animation->Length();
+    if (auto* animation = Owner().GetComponent<engine::Animation>()) {
+        // The clip's own events tell its end.
+        animation->SetEventHandler("OnAnimWillEnd",
+                                   engine::Callback<>::Bind(this, &AnimEndNotice::OnAnimWillEnd));
+        animation->SetEventHandler("OnAnimEnd", engine::Callback<>::Bind(this, &AnimEndNotice::OnAnimEnd));
+        if (animation->Play()) {
+            length = animation->Length();
+        }
     }
-    StartRoutine(PlayToEnd(length));
+    // A clip without its events, or no clip at all, still ends the panel at the clip's length.
+    StartRoutine(EndAfter(length));
 }
 
-engine::Routine AnimEndNotice::PlayToEnd(double length) {
-    const double lead = std::min(willEndLead, length);
-    co_await engine::WaitForSeconds(length - lead);
-    OnAnimWillEnd();
-    co_await engine::WaitForSeconds(lead);
+engine::Routine AnimEndNotice::EndAfter(double length) {
+    co_await engine::WaitForSeconds(length);
     OnAnimEnd();
 }
 
