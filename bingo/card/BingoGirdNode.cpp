@@ -11,7 +11,6 @@
 #include "bingo/round/BingoGameUiCtrl.h"
 #include "bingo/round/BingoTimeReadingUICtrl.h"
 #include "bingo/round/BingoToolUiCtrl.h"
-#include "bingo/video/VdioBingoGameUICtrl.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -143,9 +142,8 @@ void BingoGirdNode::DoSelectNodeDefatThing() {
         }
         break;
     case ItemType::AddBall_1:
-        // Only a video round calls extra balls.
-        if (auto* video = dynamic_cast<VdioBingoGameUICtrl*>(BingoGameUiCtrl::instance.Get())) {
-            video->ToolsAddBingoNumber(1);
+        if (BingoGameUiCtrl* round = BingoGameUiCtrl::instance.Get()) {
+            round->ToolsAddBingoNumber(1);
         }
         break;
     default:

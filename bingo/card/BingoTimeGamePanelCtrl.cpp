@@ -441,12 +441,13 @@ void BingoTimeGamePanelCtrl::UseHuoJian(bool isShowAnimation) {
             engine::Callback<>::Bind(this, &BingoTimeGamePanelCtrl::RecountAfterRocket), rocketSeconds);
         return;
     }
-    BingoGameUiCtrl::rocketSweeping = true;
-    for (int index : line) {
-        grid->Node(index)->SetNodeSelectd(true, true, true);
-        RemoveDontUseNumber(grid->Node(index)->number);
+    {
+        const BingoGameUiCtrl::RocketSweep sweep;
+        for (int index : line) {
+            grid->Node(index)->SetNodeSelectd(true, true, true);
+            RemoveDontUseNumber(grid->Node(index)->number);
+        }
     }
-    BingoGameUiCtrl::rocketSweeping = false;
     CheckBingoAndDoThing(nullptr);
 }
 

@@ -36,6 +36,13 @@ public:
     static inline engine::Ref<BingoGameUiCtrl> instance;
     // Set while a rocket daubs cells, so a reward that only a player's daub earns can tell.
     static inline bool rocketSweeping = false;
+    // Holds `rocketSweeping` for the daubs of one sweep.
+    struct RocketSweep final {
+        RocketSweep() { rocketSweeping = true; }
+        ~RocketSweep() { rocketSweeping = false; }
+        RocketSweep(const RocketSweep&) = delete;
+        RocketSweep& operator=(const RocketSweep&) = delete;
+    };
 
     static constexpr float m_PanelHeight = 620;
     static constexpr double badDaubSeconds = 3;
@@ -120,6 +127,8 @@ public:
     virtual void UseHuoJian();
     virtual void ShowAndHidenNextBallButton(bool IsShow);
     virtual void ColoseGameUI(const GameAsset& openUIType);
+    // An extra-ball item was daubed; only a video round calls extra balls.
+    virtual void ToolsAddBingoNumber(int /*count*/) {}
 
 protected:
     void SetAllowChangePage(bool allow) { m_IsAllowChangePage = allow; }

@@ -39,14 +39,6 @@ void PlayBingo(std::string_view sound) {
     SoundManager::instance().PlayBingoSound(sound);
 }
 
-// The rocket's daubs are told apart from the player's while it sweeps.
-struct SweepScope final {
-    SweepScope() { BingoGameUiCtrl::rocketSweeping = true; }
-    ~SweepScope() { BingoGameUiCtrl::rocketSweeping = false; }
-    SweepScope(const SweepScope&) = delete;
-    SweepScope& operator=(const SweepScope&) = delete;
-};
-
 } // namespace
 
 void BingoTimeReadingUICtrl::SetActive(const engine::Ref<engine::Object>& object, bool active) {
@@ -314,7 +306,7 @@ void BingoTimeReadingUICtrl::ShowHuoJianAnimation(engine::Vector2 startPos, engi
     if (rocket == nullptr) {
         // Without a rocket picture the line is still completed.
         if (BingoTimeGamePanelCtrl* live = card.Get()) {
-            const SweepScope sweep;
+            const BingoGameUiCtrl::RocketSweep sweep;
             for (int index : cells) {
                 if (BingoGirdNode* cell = live->gird() != nullptr ? live->gird()->Node(index) : nullptr) {
                     cell->SetNodeSelectd(true, true, false);
@@ -344,7 +336,7 @@ bool BingoTimeReadingUICtrl::ChangeHuoJianGirdNode(engine::Object& rocket, engin
     if (grid == nullptr) {
         return true;
     }
-    const SweepScope sweep;
+    const BingoGameUiCtrl::RocketSweep sweep;
     for (int index : cells) {
         BingoGirdNode* cell = grid->Node(index);
         if (cell != nullptr && cell->itemType != ItemType::BingoEffect && cell->WorldPosition().y < height) {

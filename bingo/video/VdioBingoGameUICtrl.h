@@ -58,8 +58,7 @@ public:
     void OnNumberUseUp();
     bool CheckIsSelectInTarget(int number) const;
     void OnCickAutoSelectBall(bool isAuto);
-    // An extra-ball item was daubed.
-    void ToolsAddBingoNumber(int count);
+    void ToolsAddBingoNumber(int count) override;
     // Bought balls: they arrive a moment later.
     void AddNumberBall(int count);
     void ReailAddNumberBall(int count);
