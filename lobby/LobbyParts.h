@@ -36,10 +36,4 @@ struct LobbyParts final {
         }
         return button;
     }
-
-    static void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-        if (engine::Object* live = object.Get()) {
-            live->SetActive(active);
-        }
-    }
 };

@@ -31,7 +31,7 @@ void MoreGameUICtrl::Start() {
     LobbyParts::Bind(Owner(), "Content/Close", engine::Callback<>::Bind(this, &MoreGameUICtrl::OnClickClose));
     InitUI();
     JianBianInterCtrl::JianBianByScale(_content.Get(), {0, 0, 0}, {1, 1, 1}, scaleSeconds, {});
-    LobbyParts::SetActive(_iconList, false);
+    engine::SetActive(_iconList, false);
     SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &MoreGameUICtrl::ShowIcons),
                                       showIconsDelay);
 }
@@ -57,7 +57,7 @@ void MoreGameUICtrl::InitUI() {
 }
 
 void MoreGameUICtrl::ShowIcons() {
-    LobbyParts::SetActive(_iconList, true);
+    engine::SetActive(_iconList, true);
     if (engine::Object* list = _iconList.Get()) {
         list->SetLocalPosition({0, 0});
     }

@@ -21,12 +21,6 @@ engine::Ref<engine::Button> GuideParts::Bind(const engine::Object& root, std::st
     return engine::Ref<engine::Button>(button);
 }
 
-void GuideParts::SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* live = object.Get()) {
-        live->SetActive(active);
-    }
-}
-
 void GuideParts::PlayClick() {
     SoundManager::instance().PlayVideoPokerSound(SoundType::click);
 }

@@ -20,7 +20,6 @@ struct GuideParts final {
     // step binds it.
     static engine::Ref<engine::Button> Bind(const engine::Object& root, std::string_view path,
                                             const engine::Callback<>& handler);
-    static void SetActive(const engine::Ref<engine::Object>& object, bool active);
     // The click sound of the video poker folder.
     static void PlayClick();
     // A guide's clip, played backwards from its end (mostly the opening) or forwards from its

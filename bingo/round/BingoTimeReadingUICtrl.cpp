@@ -41,12 +41,6 @@ void PlayBingo(std::string_view sound) {
 
 } // namespace
 
-void BingoTimeReadingUICtrl::SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* live = object.Get()) {
-        live->SetActive(active);
-    }
-}
-
 void BingoTimeReadingUICtrl::Bind(const char* path, void (BingoTimeReadingUICtrl::*handler)()) {
     engine::Object* child = engine::RequireChild(Owner(), path);
     if (auto* button = child != nullptr ? child->GetComponent<engine::Button>() : nullptr) {

@@ -79,7 +79,6 @@ private:
     engine::Routine Sweep(engine::Ref<engine::Object> rocket, engine::Vector2 endPos,
                           engine::Ref<BingoTimeGamePanelCtrl> card, std::vector<int> cells);
     void Bind(const char* path, void (BingoTimeReadingUICtrl::*handler)());
-    static void SetActive(const engine::Ref<engine::Object>& object, bool active);
 
     engine::Ref<engine::Object> m_all;
     engine::Ref<engine::Object> m_Reading123;

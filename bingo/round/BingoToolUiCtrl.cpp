@@ -66,12 +66,6 @@ engine::Ref<engine::Object> FindObject(const engine::Object& root, std::string_v
     return engine::Ref<engine::Object>(engine::RequireChild(root, path));
 }
 
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* live = object.Get()) {
-        live->SetActive(active);
-    }
-}
-
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (engine::Text* live = text.Get()) {
         live->SetText(std::move(value));

@@ -41,12 +41,6 @@ void PlayClip(engine::Object* ball, const char* clip) {
     }
 }
 
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* live = object.Get()) {
-        live->SetActive(active);
-    }
-}
-
 } // namespace
 
 void VdioBingoToolsUICtrl::DescribeFields(engine::FieldList<VdioBingoToolsUICtrl>& fields) {

@@ -169,4 +169,11 @@ private:
     std::optional<RectTransform> rect;
 };
 
+// Shows or hides the object a handle names, when it is still there.
+inline void SetActive(const Ref<Object>& object, bool active) {
+    if (Object* live = object.Get()) {
+        live->SetActive(active);
+    }
+}
+
 } // namespace engine

@@ -29,7 +29,7 @@ void LevelMapUICtrl::Awake() {
     levelListSnap = LobbyParts::Require<engine::ScrollSnap>(Owner(), "Content/GameSelect");
     _levelListScrollRect = LobbyParts::Require<engine::ScrollRect>(Owner(), "Content/GameSelect");
     pagePrefab = engine::Ref<engine::Object>(engine::RequireChild(Owner(), "Content/GameSelect/Page"));
-    LobbyParts::SetActive(pagePrefab, false);
+    engine::SetActive(pagePrefab, false);
     instance = engine::Ref<LevelMapUICtrl>(this);
     if (engine::ScrollSnap* snap = levelListSnap.Get()) {
         snap->onPageChanged.Subscribe(engine::Callback<int>::Bind(this, &LevelMapUICtrl::OnPageChanged));

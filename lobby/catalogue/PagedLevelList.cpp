@@ -135,8 +135,7 @@ void PagedLevelList::ShowPage(int page) {
         }
         SchudleManger::instance().Schudle(engine::Callback<>::Closure(this,
                                                                       [this, gone = *outgoing] {
-                                                                          LobbyParts::SetActive(gone.obj,
-                                                                                                false);
+                                                                          engine::SetActive(gone.obj, false);
                                                                           AddPageObj(gone);
                                                                       }),
                                           slideSeconds);

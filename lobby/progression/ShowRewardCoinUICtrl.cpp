@@ -54,8 +54,8 @@ void ShowRewardCoinUICtrl::Awake() {
 }
 
 void ShowRewardCoinUICtrl::Start() {
-    LobbyParts::SetActive(_diamonObj, _rewardType == rewardGems);
-    LobbyParts::SetActive(_coinObj, _rewardType == rewardCredit);
+    engine::SetActive(_diamonObj, _rewardType == rewardGems);
+    engine::SetActive(_coinObj, _rewardType == rewardCredit);
 }
 
 void ShowRewardCoinUICtrl::ShowEarnRelust(int number) {

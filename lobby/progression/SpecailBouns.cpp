@@ -60,8 +60,8 @@ void SpecailBouns::InitSpecilBounds() {
     if (engine::Button* collect = m_SpecilBoundCollectButton.Get()) {
         collect->interactable = ready;
     }
-    LobbyParts::SetActive(m_SpecilBoundText, ready);
-    LobbyParts::SetActive(idleShow, !ready);
+    engine::SetActive(m_SpecilBoundText, ready);
+    engine::SetActive(idleShow, !ready);
     if (engine::Text* time = m_SpicilBounsTime.Get()) {
         time->Owner().SetActive(!ready);
         if (!ready) {

@@ -38,10 +38,10 @@ void BingoGuide_2::DealyDoThing() {
 
 void BingoGuide_2::ShowPlace(int index) {
     for (std::size_t i = 0; i < _arrows.size(); ++i) {
-        GuideParts::SetActive(_arrows[i], std::cmp_equal(i, index));
+        engine::SetActive(_arrows[i], std::cmp_equal(i, index));
     }
     for (std::size_t i = 0; i < _heightLights.size(); ++i) {
-        GuideParts::SetActive(_heightLights[i], std::cmp_equal(i, index));
+        engine::SetActive(_heightLights[i], std::cmp_equal(i, index));
     }
     CoverTarget(index);
     if (auto* overlay = Owner().GetComponent<HightLinghtMask>()) {

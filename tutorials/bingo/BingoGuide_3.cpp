@@ -31,9 +31,9 @@ void BingoGuide_3::StartChildHint() {
         tempString = std::move(taken);
     }
     EnterStep();
-    GuideParts::SetActive(_mArrow, false);
-    GuideParts::SetActive(_heightLightRect, false);
-    GuideParts::SetActive(_showText, true);
+    engine::SetActive(_mArrow, false);
+    engine::SetActive(_heightLightRect, false);
+    engine::SetActive(_showText, true);
     GuideParts::PlayForwards(_showText.Get());
     Schedule([this] { GuideTyping::TypeNow(_tipText.Get(), tempString, typing, {}); }, typing.delay);
     if (!specilIntance) {
@@ -68,15 +68,15 @@ void BingoGuide_3::PointAt(int marker) {
 }
 
 void BingoGuide_3::ShowArrowAndButton() {
-    GuideParts::SetActive(_heightLightRect, true);
-    GuideParts::SetActive(_mArrow, true);
+    engine::SetActive(_heightLightRect, true);
+    engine::SetActive(_mArrow, true);
 }
 
 void BingoGuide_3::ContiuneTouristGuide() {
     // A new showing: the press of this cell answers once.
     BeginShowing();
     Owner().SetActive(true);
-    GuideParts::SetActive(_showText, false);
+    engine::SetActive(_showText, false);
     if (++_nowTouristGuideIdex > lastReport) {
         return;
     }
@@ -94,7 +94,7 @@ void BingoGuide_3::OnClickTouristGuideButton() {
         GuideParts::PlayBackwards(_showText.Get());
         Schedule(
             [this] {
-                GuideParts::SetActive(_showText, false);
+                engine::SetActive(_showText, false);
                 Owner().SetActive(false);
             },
             hideSeconds);

@@ -134,7 +134,7 @@ void SpecialBingoGuidePanel::CloseAll() {
 }
 
 void SpecialBingoGuidePanel::SetWonManStates(bool setStates) {
-    GuideParts::SetActive(_WoManHint, setStates);
+    engine::SetActive(_WoManHint, setStates);
 }
 
 void SpecialBingoGuidePanel::ShowNextBall(bool setStates) {

@@ -28,7 +28,7 @@ void VideoPukerGameMainToruiGuide::Start() {
                              engine::Callback<>::Closure(this, [this, index] { OnClickButton(index); }));
         }
     }
-    GuideParts::SetActive(_people1, true);
+    engine::SetActive(_people1, true);
     GuideParts::PlayBackwards(_people1.Get());
 }
 
@@ -76,7 +76,7 @@ void VideoPukerGameMainToruiGuide::OnClickButton(int /*index*/) {
             [this] {
                 // Hidden before the host hears of it, so a host that moves on at once is shown.
                 Owner().SetActive(false);
-                GuideParts::SetActive(_people1, false);
+                engine::SetActive(_people1, false);
                 EndHost(firstStep);
             },
             clipTime);
@@ -106,7 +106,7 @@ void VideoPukerGameMainToruiGuide::ShowClosingFigure() {
             child->SetActive(false);
         }
     }
-    GuideParts::SetActive(_people2, true);
+    engine::SetActive(_people2, true);
     GuideParts::PlayBackwards(_people2.Get());
     Schedule(
         [this] {

@@ -17,8 +17,8 @@ void VidoGameTouristGuideUICtrl::Start() {
     _tipText = GuideParts::Child(Owner(), "ShowText/TexBox/Text");
     tempString = GuideTyping::Take(_tipText.Get());
     StartHost(nowTouristGuideIndex);
-    GuideParts::SetActive(_mArrow, false);
-    GuideParts::SetActive(_heightLightRect, false);
+    engine::SetActive(_mArrow, false);
+    engine::SetActive(_heightLightRect, false);
     GuideParts::PlayForwards(_showText.Get());
     Schedule([this] { GuideTyping::TypeNow(_tipText.Get(), tempString, typing, {}); }, typing.delay);
 }
@@ -30,8 +30,8 @@ void VidoGameTouristGuideUICtrl::OnDestroy() {
 }
 
 void VidoGameTouristGuideUICtrl::ShowArrowAndButton() {
-    GuideParts::SetActive(_heightLightRect, true);
-    GuideParts::SetActive(_mArrow, true);
+    engine::SetActive(_heightLightRect, true);
+    engine::SetActive(_mArrow, true);
 }
 
 void VidoGameTouristGuideUICtrl::OnClickArrow() {
@@ -54,7 +54,7 @@ void VidoGameTouristGuideUICtrl::OnClickArrow() {
 void VidoGameTouristGuideUICtrl::ContiuneTouristGuide() {
     NewShowing();
     Owner().SetActive(true);
-    GuideParts::SetActive(_showText, false);
+    engine::SetActive(_showText, false);
     ++_nowTouristGuideIdex;
     if (_nowTouristGuideIdex > lastIndex) {
         return;

@@ -34,10 +34,10 @@ void YaZhuTouristGuideUICtrl::ShowPlace(int place) {
     for (int i = 0; i < placeCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         if (slot < _arrows.size()) {
-            GuideParts::SetActive(_arrows[slot], i == place);
+            engine::SetActive(_arrows[slot], i == place);
         }
         if (slot < _heightLights.size()) {
-            GuideParts::SetActive(_heightLights[slot], i == place);
+            engine::SetActive(_heightLights[slot], i == place);
         }
     }
     if (auto* overlay = Owner().GetComponent<HightLinghtMask>()) {

@@ -49,8 +49,8 @@ void VPGuide_2::Update() {
 
 void VPGuide_2::FrameTile() {
     const engine::Object* tile = FirstTile();
-    GuideParts::SetActive(hight, tile != nullptr);
-    GuideParts::SetActive(arrow, tile != nullptr);
+    engine::SetActive(hight, tile != nullptr);
+    engine::SetActive(arrow, tile != nullptr);
     if (tile == nullptr) {
         return;
     }

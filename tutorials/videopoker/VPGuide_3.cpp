@@ -20,7 +20,7 @@ void VPGuide_3::StartChildHint() {
     if (point != nullptr) {
         GuideParts::Bind(*point, "Button", engine::Callback<>::Bind(this, &VPGuide_3::OnClickButton));
     }
-    GuideParts::SetActive(_people1, true);
+    engine::SetActive(_people1, true);
     GuideParts::PlayBackwards(_people1.Get());
     Owner().SetActive(true);
 

@@ -22,7 +22,7 @@ void VPGuide_4::StartChildHint() {
             marker->SetActive(false);
         }
     }
-    GuideParts::SetActive(_people2, true);
+    engine::SetActive(_people2, true);
     GuideParts::PlayBackwards(_people2.Get());
     if (HightLinghtMask* overlay = _myHightMask.Get()) {
         overlay->mask.Reset();

@@ -10,7 +10,7 @@ void VPGuide_5::StartChildHint() {
     BeginShowing();
     orderIndex = order;
     const engine::Ref<engine::Object> people = GuideParts::Child(Owner(), "People2");
-    GuideParts::SetActive(people, true);
+    engine::SetActive(people, true);
     GuideParts::PlayBackwards(people.Get());
     Owner().SetActive(true);
     if (people) {

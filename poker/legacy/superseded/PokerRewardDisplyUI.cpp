@@ -59,12 +59,6 @@ void SetText(engine::Object* object, std::string value) {
     }
 }
 
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 } // namespace
 
 void PokerRewardDisplyUI::DescribeFields(engine::FieldList<PokerRewardDisplyUI>& fields) {
