@@ -57,6 +57,10 @@ public:
     static inline int getBingoCountForNowBureau = 0;
     // The bonus pool the round's fifth diamond won; the summary credits it and resets the pool.
     static inline std::int64_t poolWonForNowBureau = 0;
+    // How far the stored pool stands above the pool in play once a fifth diamond has won it: the
+    // stored pool keeps the won coins until the summary pays them, so a round that never reaches
+    // its summary loses no pool.
+    static inline std::int64_t poolWonStillStored = 0;
     static inline Vector3 localToWroldRate{1, 1, 1};
     static inline std::vector<int> canUseNumbers;
     static inline std::optional<std::vector<int>> SpecailGuideUsedOnlyFirstUsed;
@@ -90,6 +94,13 @@ public:
     static std::int64_t PlayerGameCoinForDiamon();
     static void PlayerGameCoinForDiamon(std::int64_t coins);
     static std::int64_t PlayerStartGameCoinForDiamon();
+    // The pool in play: the stored pool less the coins a fifth diamond of this round has won.
+    static std::int64_t PoolInPlay();
+    // A fifth diamond wins the pool in play, which starts over from the level's start value.
+    static void WinPool();
+    // The pool the round won, for the summary to pay; the stored pool drops to the pool in play,
+    // so what was added after the win stays in it.
+    static std::int64_t TakePoolWon();
     static std::optional<std::string> PlayerGetFirstGetGameDiamonTime();
     static void PlayerGetFirstGetGameDiamonTime(std::string_view ticks);
     // The window's first-diamond moment in ticks: none without one; an unreadable or future one
