@@ -124,6 +124,7 @@ void PlayerDataMannager::ResetOnGameStart() {
     CardCount = 2;
     TatalBetNumber = 0;
     gameState = GameState::Init;
+    roundPause.Clear();
     UserIsGetBigJiangDiao = false;
     allCardGetBingoCount = 0;
     getAllBingoCount = 0;

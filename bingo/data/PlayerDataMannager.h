@@ -3,6 +3,7 @@
 #include "app/util/Vector3.h"
 #include "bingo/data/GameState.h"
 #include "bingo/data/ItemType.h"
+#include "bingo/data/RoundPause.h"
 #include "engine/json/Json.h"
 #include "engine/math/Color.h"
 
@@ -47,6 +48,8 @@ public:
 
     // The round in play, for this run only.
     static inline GameState gameState = GameState::Init;
+    // Who holds `gameState` at Stop.
+    static inline RoundPause roundPause;
     static inline GamePlayModel gamePlayModel = GamePlayModel::VdioBingo;
     static inline int CardCount = 0;
     static inline int PerBitCardCount = 0;

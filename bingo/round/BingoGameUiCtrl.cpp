@@ -117,6 +117,7 @@ void BingoGameUiCtrl::InitGameUi() {
 
 void BingoGameUiCtrl::Start() {
     PlayerDataMannager::gameState = GameState::Init;
+    PlayerDataMannager::roundPause.Clear();
     GameInit(PlayerDataMannager::CardCount);
     SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &BingoGameUiCtrl::DelayGameStart),
                                       startDelay);

@@ -357,9 +357,7 @@ void BingoTimeReadingUICtrl::ShowBoundPoolTip(engine::Callback<> callback) {
         return;
     }
     PlayBingo(SoundType::bonus_get);
-    if (PlayerDataMannager::gameState == GameState::PlayIng) {
-        PlayerDataMannager::gameState = GameState::Stop;
-    }
+    PlayerDataMannager::roundPause.Hold(RoundPause::Holder::PoolTip, PlayerDataMannager::gameState);
     SetActive(m_BoundsPoolTip, true);
     m_BoundsPoolClose = std::move(callback);
 }
@@ -383,9 +381,7 @@ void BingoTimeReadingUICtrl::FinishStartNow() {
         }
     }
     std::exchange(m_BoundsPoolClose, {}).Invoke();
-    if (PlayerDataMannager::gameState == GameState::Stop) {
-        PlayerDataMannager::gameState = GameState::PlayIng;
-    }
+    PlayerDataMannager::roundPause.Release(RoundPause::Holder::PoolTip, PlayerDataMannager::gameState);
 }
 
 } // namespace BingoTime

@@ -231,9 +231,7 @@ void VdioBingoToolsUICtrl::OnClickAddBallButton(engine::Object* obj) {
 void VdioBingoToolsUICtrl::OnClickMenuButton() {
     PlayClick();
     UIManager::instance().OpenUI(UIType::VdioBingoSetUI);
-    if (PlayerDataMannager::gameState == GameState::PlayIng) {
-        PlayerDataMannager::gameState = GameState::Stop;
-    }
+    PlayerDataMannager::roundPause.Hold(RoundPause::Holder::Menu, PlayerDataMannager::gameState);
     HiddenTipHand();
 }
 
