@@ -237,8 +237,9 @@ void VdioBingoToolsUICtrl::OnClickMenuButton() {
 
 void VdioBingoToolsUICtrl::OnClickEndGame() {
     VdioBingoGameUICtrl* round = Round();
-    // After the end, or while a purchase waits for the store, the button does nothing.
-    if (round == nullptr || !round->CanLeave()) {
+    // After the end, or while a purchase waits for the store, the button does nothing; during a
+    // rocket's sweep the round ends once the sweep is done.
+    if (round == nullptr || !round->CanEnd()) {
         return;
     }
     TimeTipHiddenHand();
