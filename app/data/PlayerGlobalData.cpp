@@ -461,10 +461,13 @@ void PlayerGlobalData::CheckLevelUpStates(const engine::Callback<bool>& callback
         return;
     }
     const int level = SaturatingAdd(PlayerCurrentLevel(), 1);
-    PlayerCurrentLevel(level);
-    PlayerCurrenrExpNumber(0);
     // A level below 1 only comes from a damaged store; a level-up never takes gems.
     const int reward = std::max(level, 0);
+    // The gems go with the level into the same frame's commit, so a kill at any moment keeps
+    // both or neither; the popup only shows them.
+    PlayerCurrentLevel(level);
+    PlayerCurrenrExpNumber(0);
+    AddPlayerDiamonCount(reward);
     // The popup and the fallback below may both report the end; the caller hears it once.
     auto answered = std::make_shared<bool>(false);
     auto finish = [callback, answered] {
@@ -479,9 +482,8 @@ void PlayerGlobalData::CheckLevelUpStates(const engine::Callback<bool>& callback
     const bool opened = showPlayerLevelUpUI &&
                         showPlayerLevelUpUI(reward, level, engine::Callback<>::Closure(nullptr, finish));
     if (!opened) {
-        spdlog::error("The level-up popup could not open; the {} gems of level {} are credited at once",
-                      reward, level);
-        AddPlayerDiamonCount(reward);
+        spdlog::error("The level-up popup could not open; level {} and its {} gems are stored without it",
+                      level, reward);
         finish();
     }
 }

@@ -29,8 +29,8 @@ struct Sprite;
 // Run-time statics carry choices and tallies from one screen to the next for one run.
 class PlayerGlobalData final {
 public:
-    // Opens the level-up popup showing `level`; the popup credits `count` gems and runs onFinish
-    // when it closes. Returns false when the popup could not open.
+    // Opens the level-up popup showing `level` and counting in `count` gems already credited; it
+    // runs onFinish when it closes. Returns false when the popup could not open.
     using LevelUpPopupOpener = std::function<bool(int count, int level, engine::Callback<> onFinish)>;
 
     PlayerGlobalData() = delete;
@@ -188,8 +188,9 @@ public:
     static void lastYaZhuLevel(int index);
 
     static void ResetOnGameStart();
-    // At or above the level's need: one level up, experience 0, the level-up popup with the new
-    // level as its gem reward, then callback(true) when the popup closes. Below it: callback(false).
+    // At or above the level's need: one level up, experience 0 and the new level's number in gems,
+    // all at once; then the level-up popup, and callback(true) when it closes. Below it:
+    // callback(false).
     static void CheckLevelUpStates(const engine::Callback<bool>& callback = {});
     // times / LevelUpNeedExpNumber, not clamped; a negative times means the current experience.
     static float GetLevelProgress(int times);
