@@ -528,10 +528,7 @@ void PlayerGlobalData::SetHeadPicSprite(engine::Image* headIcon) {
         return;
     }
     if (const auto resource = HeadPicResourcePath()) {
-        headPicSprite = ResourceManager::instance().LoadAsset<engine::Sprite>("", *resource);
-        if (!headPicSprite) {
-            spdlog::warn("Head picture {} is missing", *resource);
-        }
+        headPicSprite = BuiltInHeadPic(*resource);
         headIcon->sprite = headPicSprite;
         return;
     }
@@ -539,14 +536,28 @@ void PlayerGlobalData::SetHeadPicSprite(engine::Image* headIcon) {
     if (!address) {
         return;
     }
-    WWWResouceMannager::instance().LoadSprite(
-        *address, WWWResouceMannager::SpriteCallback::Closure(
-                      headIcon, [image = engine::Ref<engine::Image>(headIcon)](const auto& sprite) {
-                          if (sprite && image) {
-                              image->sprite = sprite;
-                              headPicSprite = sprite;
-                          }
-                      }));
+    // A photo that cannot be shown gives way to the first built-in picture; the choice of the
+    // photo stays stored, as after a failed upload.
+    const auto show = [image = engine::Ref<engine::Image>(headIcon)](const SpritePtr& sprite) {
+        headPicSprite = sprite ? sprite : BuiltInHeadPic(FirstBuiltInHeadPic());
+        if (image) {
+            image->sprite = headPicSprite;
+        }
+    };
+    WWWResouceMannager::instance().LoadSprite(*address,
+                                              WWWResouceMannager::SpriteCallback::Closure(headIcon, show));
+}
+
+std::string PlayerGlobalData::FirstBuiltInHeadPic() {
+    return std::string(playerHeadPicPath) + std::string(PrefsKeys::playerHeadPicUseIndex.defaultValue);
+}
+
+PlayerGlobalData::SpritePtr PlayerGlobalData::BuiltInHeadPic(const std::string& resource) {
+    auto sprite = ResourceManager::instance().LoadAsset<engine::Sprite>("", resource);
+    if (!sprite) {
+        spdlog::warn("Head picture {} is missing", resource);
+    }
+    return sprite;
 }
 
 std::optional<std::string> PlayerGlobalData::HeadPicPhotoAddress() {

@@ -206,7 +206,8 @@ public:
     // The head picture last loaded, for the run; the head-picture chooser replaces it.
     static inline std::shared_ptr<const engine::Sprite> headPicSprite;
     // Shows the head picture on the image: the one loaded before, else the built-in one, else
-    // (for the photo) once its file has been read, if the image still exists then.
+    // (for the photo) once its file has been read, if the image still exists then; a photo that
+    // cannot be read shows built-in picture 1.
     static void SetHeadPicSprite(engine::Image* headIcon);
 
     static std::optional<engine::Json::Value> GetLevelDataBylevel(int Level);
@@ -222,5 +223,8 @@ private:
     static const engine::Json::Value* LoadedLevelData();
     static engine::Json::Value& PlayerSaveTable(std::string_view key);
     static std::optional<std::int64_t> ParseBalance(std::string_view text);
+    using SpritePtr = std::shared_ptr<const engine::Sprite>;
+    static std::string FirstBuiltInHeadPic();
+    static SpritePtr BuiltInHeadPic(const std::string& resource);
     static void SetTickText(const PrefsKeys::TickKey& key, std::string_view ticks);
 };
