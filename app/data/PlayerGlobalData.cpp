@@ -301,8 +301,10 @@ int PlayerGlobalData::UsedHandCountIndex() {
     if (index >= 0 && static_cast<std::size_t>(index) < HandCount.size()) {
         return index;
     }
-    spdlog::warn("The stored hand-count index {} is outside 0 to {}; using {}", index, HandCount.size() - 1,
-                 PrefsKeys::LastHandCountKey.defaultValue);
+    // Stored again as the default, so a damaged value is reported once, not at every read.
+    spdlog::warn("The stored hand-count index {} is outside 0 to {}; it is set to its default {}", index,
+                 HandCount.size() - 1, PrefsKeys::LastHandCountKey.defaultValue);
+    PrefsKeys::LastHandCountKey.Set(PrefsKeys::LastHandCountKey.defaultValue);
     return PrefsKeys::LastHandCountKey.defaultValue;
 }
 

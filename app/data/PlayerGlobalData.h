@@ -156,7 +156,8 @@ public:
     static void OpenNotific(bool on);
     static bool isAcceptPrivate();
     static void isAcceptPrivate(bool accepted);
-    // An index into HandCount; a stored index outside it reads as the default.
+    // An index into HandCount; a stored index outside it reads as the default and is stored again
+    // as the default.
     static int UsedHandCountIndex();
     static void UsedHandCountIndex(int index);
     static int LastPageId();

@@ -319,10 +319,12 @@ TEST_F(TableFlow, DenominationSpeedAndCoinControls) {
     EXPECT_EQ(MultiRulesInfoUI::instance->ruleItems.front()->getMultiBet_Text->text, "500");
 }
 
-TEST_F(TableFlow, CorruptStoredValuesGiveAPlayableTableAndALogLine) {
+// Damaged stored indexes once made the first deal take the top stake: 500,000 cents a coin on
+// five hands. They read as their defaults instead, so it takes 5 hands x 1 coin x 5 cents.
+TEST_F(TableFlow, CorruptStoredIndexesDealTheDefaultStakeNotTheTopOne) {
     engine::testing::LogCapture log;
     PrefsKeys::betIndexKey.Set("JACKS OR BETTER", 99);
-    PrefsKeys::totalBetMultiKey.Set(0);
+    PrefsKeys::totalBetMultiKey.Set(99);
     PrefsKeys::LastHandCountKey.Set(-3);
     PlayerGlobalData::PlayerDollarCount(100000000);
     OpenRoom(1);
@@ -330,14 +332,17 @@ TEST_F(TableFlow, CorruptStoredValuesGiveAPlayableTableAndALogLine) {
     EXPECT_NE(log.Text().find("totalBetMultiKey"), std::string::npos);
     EXPECT_NE(log.Text().find("hand-count index -3"), std::string::npos);
     EXPECT_EQ(GameManager::HandCount, 5);
-    EXPECT_EQ(GameManager::m_BetBase, 500000);
+    EXPECT_EQ(GameManager::m_BetBase, 5);
     EXPECT_EQ(Text("Bottom/Bet1/Text"), "BET 1");
     Click("Bottom/DealDraw");
-    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), 100000000 - 500000 * 5);
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), 100000000 - 5 * 1 * 5);
     player().Wait(1);
     Click("Bottom/DealDraw");
     SecondsUntilLabel("DEAL");
     EXPECT_EQ(Text("Bottom/DealDraw/Text"), "DEAL");
+    EXPECT_EQ(PrefsKeys::betIndexKey.Get("JACKS OR BETTER"), 1);
+    EXPECT_EQ(PrefsKeys::totalBetMultiKey.Get(), 1);
+    EXPECT_EQ(PrefsKeys::LastHandCountKey.Get(), 2);
 }
 
 TEST_F(TableFlow, BackReturnsToTheLobbyAndTheTableLeavesNothingBehind) {
