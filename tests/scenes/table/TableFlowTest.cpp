@@ -6,6 +6,7 @@
 #include "app/widgets/AnimButton.h"
 #include "engine/os/OsServices.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
 #include "poker/table/MultiButtomUI.h"
@@ -266,6 +267,28 @@ TEST_F(TableFlow, HandCountPickerIsModalAndRebuildsTheRows) {
     EXPECT_EQ(MultiHeadRewardShow::instance->rewardTipItems.size(), 49U);
     Click("Bottom/DealDraw");
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), balance - 5 * 50);
+}
+
+// Picks quicker than the layouts' fade once left a layout at the alpha it had when it was
+// hidden mid-fade, dim for the rest of the run.
+TEST_F(TableFlow, QuickHandCountPicksLeaveTheLayoutFullyShown) {
+    const struct {
+        std::vector<int> picks;
+        int shown;
+    } cases[] = {{{10, 5, 10}, 10}, {{10, 5, 10, 5}, 5}, {{50, 25, 50, 25, 50}, 50}};
+    Settings(2);
+    OpenRoom(1);
+    for (const auto& c : cases) {
+        Click("Bottom/Hands");
+        for (const int hands : c.picks) {
+            Click("HandCountSelect/Body/List/HandItem " + std::to_string(hands));
+        }
+        Click("HandCountSelect/Body/Close");
+        player().Wait(1);
+        const std::string layout = "PokerLists/PokerLists " + std::to_string(c.shown) + " Mode";
+        ASSERT_TRUE(player().Find(Path(layout))->ActiveSelf()) << layout;
+        EXPECT_EQ(player().Find(Path(layout))->GetComponent<engine::CanvasGroup>()->alpha, 1) << layout;
+    }
 }
 
 TEST_F(TableFlow, AChangeOfHandsAfterAWinHidesTheDoubleButton) {
