@@ -114,6 +114,20 @@ TEST_F(Profile, APickedPhotoIsShownAndASecondPhotoShowsTheNewFile) {
     EXPECT_EQ(BarPicture()->size, (engine::Vector2{128, 128}));
 }
 
+// A saved photo whose header states 20000 x 20000 pixels is never decoded at start: the bar
+// shows built-in picture 1, the log says why, and the photo stays the stored choice.
+TEST_F(Profile, ASavedPhotoBeyondTheLimitsShowsPictureOneAndStaysChosen) {
+    std::string header("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x4E\x20\0\0\x4E\x20\x08\x06\0\0\0", 29);
+    data.Write("headPic.png", header);
+    PlayerGlobalData::playerUseHeadPicIndex("-1");
+    session.reset();
+    engine::testing::LogCapture log;
+    session = std::make_unique<MonetisationSession>(data.path, false);
+    ExpectPasses(player().ExpectSprite(Bar("HeadPic"), "1"));
+    EXPECT_EQ(PlayerGlobalData::playerUseHeadPicIndex(), "-1");
+    EXPECT_NE(log.Text().find("20000 x 20000 pixels"), std::string::npos) << log.Text();
+}
+
 TEST_F(Profile, ABadFileOrACancelChangesNothingAndTheChooserStays) {
     OpenChooser();
     ExpectPasses(player().Click(std::string(chooser) + "/Content/HeadPicList/Viewport/Content/Pic2"));
