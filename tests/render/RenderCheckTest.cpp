@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -19,11 +20,33 @@ namespace {
 
 const std::filesystem::path checks = std::filesystem::path(ORVANTA_BINARY).parent_path() / "render-checks";
 
+// The lines the text layout logs when a text does not fit or cannot be drawn.
+std::vector<std::string> TextFaults(const std::filesystem::path& log) {
+    static const std::regex fault(
+        "Text .*(overflows its rectangle|leaves its parent|is drawn over the text|no font provides)");
+    std::vector<std::string> faults;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, fault)) {
+            faults.push_back(line);
+        }
+    }
+    return faults;
+}
+
+// Runs the program and returns its exit status; a text it could not draw right fails the check.
 int RunGame(const std::string& arguments, const std::filesystem::path& data) {
+    const auto log = data / "stderr.log";
     const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
-                                ORVANTA_BINARY + " --headless --log-level error --data-dir '" +
-                                data.string() + "' " + arguments;
+                                ORVANTA_BINARY + " --headless --log-level warning --data-dir '" +
+                                data.string() + "' " + arguments + " 2> '" + log.string() + "'";
     const int status = std::system(command.c_str());
+    for (const std::string& line : TextFaults(log)) {
+        ADD_FAILURE() << line;
+    }
+    if (status != 0) {
+        std::cerr << std::ifstream(log).rdbuf();
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
