@@ -146,14 +146,30 @@ const Text::Cache* Text::UpToDateCache() const {
         return &*cache;
     }
     const int shownSize = resizeTextForBestFit ? FitSize(*face, key.pixelScale) : fontSize;
-    const TextLayout layout(text, face->AtSize(PixelSizeFor(shownSize, key.pixelScale)), supportRichText,
-                            WrapWidth(key.pixelScale));
+    const TextLayout layout = LayoutAt(*face, shownSize, key.pixelScale);
     const bool baked = layout.HasColouredRuns();
     SurfacePtr pixels = layout.Render(baked ? color.WithAlpha(1) : Color::White(), alignment);
     std::shared_ptr<const Texture> texture = pixels ? std::make_shared<Texture>(std::move(pixels)) : nullptr;
     cache = Cache{key, shownSize, std::move(texture), layout.Size(), baked, color};
     ReportLayoutFaults(layout, shownSize, key.pixelScale);
     return &*cache;
+}
+
+// The text in its font, or in the fallback font when only that one has all its characters.
+TextLayout Text::LayoutAt(const Font& face, int shownSize, float pixelScale) const {
+    const int pixels = PixelSizeFor(shownSize, pixelScale);
+    TextLayout layout(text, face.AtSize(pixels), supportRichText, WrapWidth(pixelScale));
+    if (layout.MissingGlyphs().empty() || !Engine::HasCurrent()) {
+        return layout;
+    }
+    const auto fallback = Engine::Current().GetResources().Load<Font>(fallbackFontPath);
+    if (fallback) {
+        TextLayout other(text, fallback->AtSize(pixels), supportRichText, WrapWidth(pixelScale));
+        if (other.MissingGlyphs().empty()) {
+            return other;
+        }
+    }
+    return layout;
 }
 
 void Text::ReportLayoutFaults(const TextLayout& layout, int shownSize, float pixelScale) const {
@@ -194,9 +210,11 @@ void Text::ReportPlacementFaults(const FloatRect& block) const {
         return;
     }
     for (const auto& sibling : parent->Children()) {
-        const Text* other = sibling.get() != &Owner() && sibling->ActiveInHierarchy()
-                                ? sibling->GetComponent<Text>()
-                                : nullptr;
+        // Copies of one template (a flight of effects) may stack by design.
+        const Text* other =
+            sibling.get() != &Owner() && sibling->ActiveInHierarchy() && sibling->Name() != Owner().Name()
+                ? sibling->GetComponent<Text>()
+                : nullptr;
         if (other != nullptr && other->Enabled() && other->drawnBlock && Overlap(block, *other->drawnBlock)) {
             reported.overlap = true;
             spdlog::warn("Text {} is drawn over the text {}", Owner().Path(), sibling->Path());

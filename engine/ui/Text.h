@@ -30,6 +30,8 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 class Text final : public Graphic, public ITextSource {
 public:
     static constexpr const char* defaultFontPath = "Fonts/DejaVuSans";
+    // Draws a text whose characters the font lacks, when it has them all.
+    static constexpr const char* fallbackFontPath = "Fonts/DroidSansFallbackFull";
 
     std::string text;
     std::shared_ptr<const Font> font; // none: the default font
@@ -84,6 +86,7 @@ private:
     int FitSize(const Font& face, float pixelScale) const;
     std::optional<int> WrapWidth(float pixelScale) const;
     const Cache* UpToDateCache() const;
+    TextLayout LayoutAt(const Font& face, int shownSize, float pixelScale) const;
     void ReportLayoutFaults(const TextLayout& layout, int shownSize, float pixelScale) const;
     void ReportPlacementFaults(const FloatRect& block) const;
 
