@@ -91,9 +91,10 @@ void StoreLedger::Load() {
     }
 }
 
-bool StoreLedger::Owns(std::string_view orderId) const {
-    return std::any_of(orders.begin(), orders.end(),
-                       [orderId](const StoreOrder& o) { return o.orderId == orderId; });
+const StoreOrder* StoreLedger::Find(std::string_view orderId) const {
+    const auto found = std::find_if(orders.begin(), orders.end(),
+                                    [orderId](const StoreOrder& o) { return o.orderId == orderId; });
+    return found != orders.end() ? &*found : nullptr;
 }
 
 bool StoreLedger::Add(const StoreOrder& order) {

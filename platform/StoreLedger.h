@@ -34,7 +34,9 @@ public:
     // ledger starts empty; an entry that is not a well-formed order is skipped with a warning.
     void Load();
     const std::vector<StoreOrder>& Orders() const { return orders; }
-    bool Owns(std::string_view orderId) const;
+    bool Owns(std::string_view orderId) const { return Find(orderId) != nullptr; }
+    // None when the ledger does not own it.
+    const StoreOrder* Find(std::string_view orderId) const;
     const std::filesystem::path& File() const { return file; }
 
     // Both write the ledger at once; false, with the ledger unchanged, when it cannot be written.

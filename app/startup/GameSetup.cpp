@@ -56,7 +56,12 @@ private:
 void ConnectStandIns() {
     NativeEntry::toApp = [](const std::string& message) { SDKManager::instance().AndroidToApp(message); };
     StandInPanels::parent = &UIManager::UIRoot;
-    SandboxStore::isGrantSaved = &GrantedOrders::Contains;
+    SandboxStore::grantOf = [](std::string_view orderId) {
+        if (!GrantedOrders::Contains(orderId)) {
+            return SandboxStore::Grant::None;
+        }
+        return GrantedOrders::IsStored() ? SandboxStore::Grant::Saved : SandboxStore::Grant::Unsaved;
+    };
     HouseAdNetwork::readConsent = [] { return PrefsKeys::HouseAdsConsent.Get(); };
     HouseAdNetwork::writeConsent = [](int answer) { PrefsKeys::HouseAdsConsent.Set(answer); };
     HouseAdNetwork::mayAskConsent = [] { return PrefsKeys::isAcceptPrivateKey.Get(); };

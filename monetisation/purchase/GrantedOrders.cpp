@@ -1,6 +1,7 @@
 #include "monetisation/purchase/GrantedOrders.h"
 
 #include "app/data/PrefsKeys.h"
+#include "engine/store/Prefs.h"
 
 #include <spdlog/spdlog.h>
 
@@ -34,4 +35,8 @@ void GrantedOrders::Add(std::string_view orderId) {
         ids.erase(ids.begin());
     }
     PrefsKeys::GrantedPurchaseOrders.Set(engine::Json::Write(ids));
+}
+
+bool GrantedOrders::IsStored() {
+    return engine::Prefs::IsCommitted(PrefsKeys::GrantedPurchaseOrders.name);
 }

@@ -15,4 +15,7 @@ public:
 
     static bool Contains(std::string_view orderId);
     static void Add(std::string_view orderId);
+    // Whether the list as it reads has reached the saved file, and with it the grants of the
+    // frames that added its ids: only then may the store consume those orders.
+    static bool IsStored();
 };

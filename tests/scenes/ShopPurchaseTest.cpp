@@ -3,6 +3,8 @@
 #include "monetisation/MonetisationSession.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
 #include "platform/StoreLedger.h"
+#include "support/FailingFileSystem.h"
+#include "support/KilledCopy.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 namespace {
 
 using namespace monetisation_testing;
+using engine::testing::CopyAsAKillLeavesIt;
+using engine::testing::FailingFileSystem;
 
 constexpr const char* shop = "Canvas/UIRoot/ShopPanel";
 constexpr const char* confirm = "Canvas/UIRoot/StoreConfirm";
@@ -158,6 +162,61 @@ TEST(ShopPurchaseKill, AnOrderLeftUngrantedByAKillIsGrantedOnceOnTheNextStart) {
     StoreInAppPurchManager::instance().Init();
     second.player().Wait(0.5);
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + 200000);
+}
+
+// The grant of a confirmed pack is credited in memory, but the disk refuses to store it. The
+// order must stay owned until a commit holding the grant reaches the file: whether the game is
+// killed a few frames later, stops while the disk still fails, or the disk recovers first, the
+// pack is credited exactly once in the end.
+TEST(ShopPurchaseKill, AnOrderWhoseGrantCannotBeStoredIsNeverLost) {
+    const struct {
+        const char* name;
+        int framesBeforeTheEnd;
+        bool diskRecovers;
+        bool killed; // else the game stops as usual, its last commit failing too
+    } cases[] = {
+        {"killed in the frame after the grant", 1, false, true},
+        {"killed three frames after the grant", 3, false, true},
+        {"stopped while the disk fails", 3, false, false},
+        {"killed after the disk recovered", 3, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingFileSystem disk;
+        TempFolder data;
+        TempFolder killed;
+        std::int64_t before = 0;
+        {
+            MonetisationSession first(data.path);
+            before = PlayerGlobalData::PlayerDollarCount();
+            BuyCoinAndDiamonShopUICtrl::OpenShopPanel(ShopType::Coins, {});
+            first.player().Wait(0.4);
+            ExpectPasses(first.player().Click(std::string(shop) + "/Content/TapBuy"));
+            first.player().Wait(0.1);
+            ExpectPasses(first.player().Click(std::string(confirm) + "/Content/Confirm"));
+            ASSERT_EQ(SandboxStore::instance().Ledger().Orders().size(), 1U);
+            disk.SetFailing(true);
+            first.player().Frames(c.framesBeforeTheEnd); // the reply arrives and is credited
+            ASSERT_EQ(PlayerGlobalData::PlayerDollarCount(), before + 200000);
+            EXPECT_EQ(SandboxStore::instance().Ledger().Orders().size(), 1U)
+                << "consumed though its grant is not stored";
+            if (c.diskRecovers) {
+                disk.SetFailing(false);
+                first.player().Frames(2);
+                EXPECT_TRUE(SandboxStore::instance().Ledger().Orders().empty()) << "consumed once stored";
+            }
+            if (c.killed) {
+                CopyAsAKillLeavesIt(data.path, killed.path);
+            }
+        }
+        disk.SetFailing(false);
+        MonetisationSession next(c.killed ? killed.path : data.path);
+        EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + 200000);
+        EXPECT_TRUE(SandboxStore::instance().Ledger().Orders().empty());
+        StoreInAppPurchManager::instance().Init();
+        next.player().Wait(0.5);
+        EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + 200000);
+    }
 }
 
 } // namespace
