@@ -83,6 +83,14 @@ void SandboxStore::Pay(std::string_view productId) {
         Reply(codeFailure, productId);
         return;
     }
+    // Refused before the player confirms: a confirmed order must always find room.
+    if (Ledger().Orders().size() + payments.size() >= StoreLedger::maxOrders) {
+        spdlog::warn(
+            "Sandbox store: {} orders are owned or waiting, the most it holds; the payment is refused",
+            StoreLedger::maxOrders);
+        Reply(codeFailure, productId);
+        return;
+    }
     payments.emplace_back(productId);
     ShowNextPayment();
 }
@@ -156,7 +164,8 @@ void SandboxStore::ReportOwned() {
 
 void SandboxStore::ConsumeGrantedOrders() {
     const PlatformSettings& settings = PlatformSettings::Current();
-    std::erase_if(reported, [&](const std::string& orderId) {
+    std::vector<std::string> consumed;
+    std::erase_if(reported, [&](std::string& orderId) {
         const StoreOrder* order = Ledger().Find(orderId);
         if (order == nullptr || settings.IsKept(order->productId)) {
             return true;
@@ -165,13 +174,16 @@ void SandboxStore::ConsumeGrantedOrders() {
         case Grant::Unsaved:
             return false;
         case Grant::Saved:
-            Ledger().Remove(orderId);
+            consumed.push_back(std::move(orderId));
             return true;
         case Grant::None:
             break;
         }
         return true;
     });
+    if (!consumed.empty()) {
+        Ledger().Remove(consumed);
+    }
 }
 
 void SandboxStore::ShowNextPayment() {

@@ -1,11 +1,17 @@
 #include "monetisation/purchase/GrantedOrders.h"
 
 #include "app/data/PrefsKeys.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/store/Prefs.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace {
+
+// A quoted id and its comma: the list at its fullest must still be a text the store takes.
+static_assert(GrantedOrders::capacity * (StoreLedger::maxIdLength + 3) + 2 <=
+              engine::PreferenceStore::MaxTextBytes);
 
 engine::Json::Value StoredIds() {
     engine::Json::Value ids =
@@ -31,10 +37,37 @@ bool GrantedOrders::Contains(std::string_view orderId) {
 void GrantedOrders::Add(std::string_view orderId) {
     engine::Json::Value ids = StoredIds();
     ids.push_back(orderId);
-    while (ids.size() > kept) {
-        ids.erase(ids.begin());
-    }
     PrefsKeys::GrantedPurchaseOrders.Set(engine::Json::Write(ids));
+}
+
+std::vector<std::string> GrantedOrders::Ids() {
+    std::vector<std::string> ids;
+    for (const engine::Json::Value& id : StoredIds()) {
+        if (id.is_string()) {
+            ids.push_back(id.get<std::string>());
+        }
+    }
+    return ids;
+}
+
+void GrantedOrders::Forget(const std::set<std::string, std::less<>>& orderIds) {
+    if (orderIds.empty()) {
+        return;
+    }
+    engine::Json::Value ids = StoredIds();
+    const auto before = ids.size();
+    ids.erase(std::remove_if(ids.begin(), ids.end(),
+                             [&](const engine::Json::Value& id) {
+                                 return id.is_string() && orderIds.contains(id.get_ref<const std::string&>());
+                             }),
+              ids.end());
+    if (ids.size() != before) {
+        PrefsKeys::GrantedPurchaseOrders.Set(engine::Json::Write(ids));
+    }
+}
+
+bool GrantedOrders::IsFull() {
+    return StoredIds().size() + 1 + StoreLedger::maxOrders > capacity;
 }
 
 bool GrantedOrders::IsStored() {

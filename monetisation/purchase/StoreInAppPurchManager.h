@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 // The purchase front every screen buys through. It grants coin and gem packs and VIP itself,
@@ -51,9 +52,16 @@ private:
     void OnPurchaseResult(bool result, int id, const std::string& orderId);
     void Answer(int id, bool result, int amount);
 
+    void StartQuery();
+    void EndQuery();
+
     std::unique_ptr<IPurchManager> purchManager;
     std::map<int, PurchCallback> purchaseUIBack;
     // Store queries whose owned purchases are still being reported.
     int openQueries = 0;
     int initRequests = 0;
+    // While queries are open: the ids granted before the first of them began, and the orders
+    // they have reported. A granted id that none of them reported is no longer owned.
+    std::set<std::string, std::less<>> grantedBeforeQuery;
+    std::set<std::string, std::less<>> reportedByQuery;
 };

@@ -1,8 +1,10 @@
 #include "app/data/PlayerGlobalData.h"
+#include "engine/json/Json.h"
 #include "monetisation/MonetisationSession.h"
 #include "monetisation/purchase/GoogleInAppPurchManager.h"
 #include "monetisation/purchase/GrantedOrders.h"
 #include "monetisation/purchase/IAPGoods.h"
+#include "platform/StoreLedger.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,56 @@ TEST_F(Purchases, TheGrantedOrderIsKeptInTheCreditsFrame) {
     EXPECT_TRUE(store.Ledger().Orders().empty());
 }
 
+// The granted list keeps an id for as long as the store may report its order again: a kept
+// order's id stays, a consumed one's goes once a query has completed without it.
+TEST_F(Purchases, AGrantedIdIsForgottenOnlyOnceACompletedQueryNoLongerReportsIt) {
+    const auto buy = [&](int id) {
+        front.Purch(id, Recorder());
+        Frames(1);
+        store.AnswerPayment(true);
+        const std::string orderId = store.Ledger().Orders().back().orderId;
+        Frames();
+        return orderId;
+    };
+    const std::string consumed = buy(IAPGoods::coins5);
+    const std::string kept = buy(IAPGoods::becomeVIP);
+    ASSERT_FALSE(store.Ledger().Owns(consumed));
+    ASSERT_TRUE(store.Ledger().Owns(kept));
+    EXPECT_TRUE(GrantedOrders::Contains(consumed)) << "no query has run since";
+    front.Init();
+    EXPECT_TRUE(GrantedOrders::Contains(consumed)) << "the query has not completed";
+    Frames();
+    EXPECT_FALSE(GrantedOrders::Contains(consumed));
+    EXPECT_TRUE(GrantedOrders::Contains(kept));
+    EXPECT_EQ(GrantedOrders::Ids().size(), 1U);
+}
+
+// Each grant is remembered until a query shows its order gone, so the list is bounded by
+// refusing a purchase, before the store is asked, once it could not take a query's report.
+TEST_F(Purchases, APurchaseWaitsForAQueryWhileTheGrantedListIsFull) {
+    const auto seed = [](std::size_t count) {
+        engine::Json::Value ids = engine::Json::Value::array();
+        for (std::size_t n = 0; n < count; ++n) {
+            ids.push_back("SBX.granted" + std::to_string(n));
+        }
+        PrefsKeys::GrantedPurchaseOrders.Set(engine::Json::Write(ids));
+    };
+    const std::size_t most = GrantedOrders::capacity - StoreLedger::maxOrders;
+    seed(most - 1);
+    EXPECT_TRUE(front.Purch(IAPGoods::coins5, Recorder()));
+    Frames(1);
+    store.AnswerPayment(true);
+    Frames();
+    ASSERT_EQ(GrantedOrders::Ids().size(), most);
+    const std::size_t calls = store.Calls().size();
+    EXPECT_FALSE(front.Purch(IAPGoods::coins5, Recorder()));
+    EXPECT_EQ(store.Calls().size(), calls) << "the store was asked";
+    front.Init();
+    Frames();
+    EXPECT_TRUE(GrantedOrders::Ids().empty()) << "none of them is owned";
+    EXPECT_TRUE(front.Purch(IAPGoods::coins5, Recorder()));
+}
+
 TEST_F(Purchases, ACorruptGrantedListReadsAsNoneWithALogLine) {
     engine::testing::LogCapture log;
     PrefsKeys::GrantedPurchaseOrders.Set("{\"not\":\"a list\"}");
@@ -170,6 +222,30 @@ TEST_F(Purchases, ACorruptGrantedListReadsAsNoneWithALogLine) {
     GrantedOrders::Add("SBX.1");
     EXPECT_TRUE(GrantedOrders::Contains("SBX.1"));
     EXPECT_NE(log.Text().find("not a list"), std::string::npos);
+}
+
+// A ledger of `count` owned orders of one product, none of them granted yet, as kills leave it.
+void WriteOwnedOrders(const TempFolder& data, int count, const std::string& product) {
+    engine::Json::Value orders = engine::Json::Value::array();
+    for (int n = 0; n < count; ++n) {
+        orders.push_back({{"orderId", "SBX.owned" + std::to_string(n)}, {"productId", product}, {"time", n}});
+    }
+    data.Write(std::string(StoreLedger::fileName), engine::Json::Write({{"version", 1}, {"orders", orders}}));
+}
+
+// Only the newest 256 granted ids used to be remembered, so with 300 owned orders reported by one
+// query the oldest 44 stayed owned and the next query granted them again.
+TEST(OwnedOrders, ThreeHundredOwnedOrdersInOneQueryAreEachGrantedOnce) {
+    TempFolder data;
+    WriteOwnedOrders(data, 300, "com.velmora.orvanta.15k2coins");
+    MonetisationSession session(data.path); // its lobby entry queries the store
+    const std::int64_t credited = 5000 + 300 * 15000;
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credited);
+    session.player().Frames(2);
+    EXPECT_TRUE(SandboxStore::instance().Ledger().Orders().empty());
+    StoreInAppPurchManager::instance().Init();
+    session.player().Frames(3);
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credited);
 }
 
 TEST(ProductIds, MapBothWaysAndRefuseStrangers) {

@@ -129,4 +129,31 @@ TEST_F(Sandbox, AnOrderTheGameDidNotGrantStaysOwnedForTheNextQuery) {
     EXPECT_FALSE(store.Ledger().Owns(id)) << "the query reported it, and it was found saved";
 }
 
+// A confirmed order must always find room in the ledger, so the store refuses a payment before
+// the player confirms it once the owned orders and the payments waiting fill the ledger.
+TEST_F(Sandbox, AFullLedgerRefusesAPaymentBeforeTheConfirmShows) {
+    const std::string coins = "com.velmora.orvanta.200kcoins";
+    std::string text = R"({"version":1,"orders":[)";
+    for (std::size_t n = 0; n + 1 < StoreLedger::maxOrders; ++n) {
+        text += (n > 0 ? "," : "") + std::string(R"({"orderId":"SBX.)") + std::to_string(n) +
+                R"(","productId":")" + coins + R"(","time":1})";
+    }
+    data.Write(std::string(StoreLedger::fileName), text + "]}");
+    store.Ledger().Load();
+    store.Pay(coins); // the last room
+    store.Pay(coins);
+    game.player().Frames(1);
+    EXPECT_EQ(replies, std::vector<std::string>{R"({"tag":"googleIap","code":0,"data":")" + coins + R"("})"});
+    ASSERT_TRUE(store.AnswerPayment(true));
+    EXPECT_FALSE(store.PaymentAwaitingAnswer()) << "the second payment never asked the player";
+    EXPECT_EQ(store.Ledger().Orders().size(), StoreLedger::maxOrders);
+    replies.clear();
+    store.Pay(coins);
+    EXPECT_FALSE(store.PaymentAwaitingAnswer());
+    game.player().Frames(1);
+    ASSERT_EQ(replies.size(), 2U);
+    EXPECT_NE(replies[0].find(R"("code":1)"), std::string::npos) << "the confirmed order is reported";
+    EXPECT_EQ(replies[1], R"({"tag":"googleIap","code":0,"data":")" + coins + R"("})");
+}
+
 } // namespace
