@@ -42,8 +42,28 @@ bool StoreInAppPurchManager::Purch(int id, PurchCallback callbackUI) {
         spdlog::warn("Purchase of goods {} refused: too many granted orders wait for a store query", id);
         return false;
     }
+    if (OnlyTheBuyerGrants(id) && IsPending(id)) {
+        spdlog::warn("Purchase of goods {} refused: one waits for the store already", id);
+        return false;
+    }
     purchaseUIBack.insert_or_assign(id, std::move(callbackUI));
+    ++awaiting[id];
     purchManager->Purch(id);
+    return true;
+}
+
+bool StoreInAppPurchManager::OnlyTheBuyerGrants(int id) {
+    return id == IAPGoods::specialRocket || id == IAPGoods::videoRocket || id == IAPGoods::videoThreeBall;
+}
+
+bool StoreInAppPurchManager::EndAwaited(int id) {
+    const auto found = awaiting.find(id);
+    if (found == awaiting.end()) {
+        return false;
+    }
+    if (--found->second == 0) {
+        awaiting.erase(found);
+    }
     return true;
 }
 
@@ -59,6 +79,7 @@ void StoreInAppPurchManager::OnPurchaseBack(const PurchaseReply& reply) {
 
 void StoreInAppPurchManager::OnPurchaseResult(bool result, int id, const std::string& orderId) {
     if (!result) {
+        EndAwaited(id);
         Answer(id, false, 0);
         return;
     }
@@ -69,7 +90,7 @@ void StoreInAppPurchManager::OnPurchaseResult(bool result, int id, const std::st
         spdlog::warn("Store success for goods {} without a new order id; nothing granted", id);
         return;
     }
-    if (!IsPending(id) && openQueries == 0) {
+    if (!EndAwaited(id) && openQueries == 0) {
         spdlog::warn("Store success for goods {} that no purchase or query asked for; nothing granted", id);
         return;
     }

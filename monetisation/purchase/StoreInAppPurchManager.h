@@ -15,8 +15,8 @@
 // hands bingo power-up packs to the bingo shop and leaves rockets and balls to their buyers;
 // every completed purchase first removes interstitial adverts for good. A success grants only
 // a purchase the player started and is still waiting for, or an owned order a store query
-// reported, and each order only once; the buyer's callback is answered once, with (true,
-// amount) on success and (false, "0") on failure or cancellation.
+// reported, and each order only once; the buyer's callback (the latest kept for the goods) is
+// answered once, with (true, amount) on success and (false, "0") on failure or cancellation.
 class StoreInAppPurchManager final : public SingleObject<StoreInAppPurchManager> {
 public:
     using PurchCallback = engine::Callback<bool, std::string>;
@@ -37,7 +37,8 @@ public:
     // Starts the purchase of goods `id` (1 to 18), keeping the callback for it in place of an
     // earlier one. False, with nothing kept, for another id or before Init.
     bool Purch(int id, PurchCallback callbackUI);
-    bool IsPending(int id) const { return purchaseUIBack.contains(id); }
+    // Whether a purchase of goods `id` has been started and not yet answered.
+    bool IsPending(int id) const { return awaiting.contains(id); }
 
     void OnPurchaseBack(const PurchaseReply& reply);
     // Grants goods `id` and returns the amount.
@@ -50,6 +51,11 @@ protected:
 
 private:
     void OnPurchaseResult(bool result, int id, const std::string& orderId);
+    // Ends one purchase of goods `id` the player started; false when none was waiting.
+    bool EndAwaited(int id);
+    // Rockets and balls are granted only by their buyer's callback, and only one callback is
+    // kept per goods, so a second purchase of one of them must wait for the first.
+    static bool OnlyTheBuyerGrants(int id);
     void Answer(int id, bool result, int amount);
 
     void StartQuery();
@@ -57,6 +63,9 @@ private:
 
     std::unique_ptr<IPurchManager> purchManager;
     std::map<int, PurchCallback> purchaseUIBack;
+    // Per goods, the purchases started and not yet answered: each answer ends one, so every
+    // confirmed order is granted when it is confirmed.
+    std::map<int, int> awaiting;
     // Store queries whose owned purchases are still being reported.
     int openQueries = 0;
     int initRequests = 0;

@@ -135,7 +135,9 @@ TEST_F(Purchases, HostileRepliesCreditNothingAndCallNothing) {
     EXPECT_NE(log.Text().find("no purchase or query asked for"), std::string::npos);
 }
 
-TEST_F(Purchases, TwoPurchasesOfOnePackAnswerTheLatestCallerOnceAndGrantBothInTheEnd) {
+// The second of two confirmed purchases of one pack used to wait for the next lobby entry's
+// query. Each is credited when it is confirmed; the latest caller is answered once.
+TEST_F(Purchases, TwoConfirmedPurchasesOfOnePackAreEachCreditedWhenConfirmed) {
     const std::int64_t credits = PlayerGlobalData::PlayerDollarCount();
     front.Purch(IAPGoods::coins4, Recorder());
     front.Purch(IAPGoods::coins4, Recorder());
@@ -144,13 +146,35 @@ TEST_F(Purchases, TwoPurchasesOfOnePackAnswerTheLatestCallerOnceAndGrantBothInTh
     store.AnswerPayment(true);
     Frames();
     EXPECT_EQ(answers, std::vector<std::string>{"true:65000"});
-    // The second order stays owned until a query reports it.
-    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credits + 65000);
-    EXPECT_EQ(store.Ledger().Orders().size(), 1U);
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credits + 2 * 65000);
+    EXPECT_TRUE(store.Ledger().Orders().empty());
+    EXPECT_FALSE(front.IsPending(IAPGoods::coins4));
     front.Init();
     Frames();
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credits + 2 * 65000);
-    EXPECT_TRUE(store.Ledger().Orders().empty());
+}
+
+// Rockets and balls are granted only by their buyer's callback, and a second purchase would
+// replace it: the second is refused before the store is asked, until the first is answered.
+TEST_F(Purchases, ASecondRocketOrBallPurchaseWaitsForTheFirst) {
+    for (const int id : {IAPGoods::specialRocket, IAPGoods::videoRocket, IAPGoods::videoThreeBall}) {
+        SCOPED_TRACE(id);
+        answers.clear();
+        ASSERT_TRUE(front.Purch(id, Recorder()));
+        const std::size_t calls = store.Calls().size();
+        EXPECT_FALSE(front.Purch(id, Recorder()));
+        EXPECT_EQ(store.Calls().size(), calls) << "the store was asked";
+        Frames(1);
+        EXPECT_TRUE(store.AnswerPayment(true));
+        EXPECT_FALSE(store.PaymentAwaitingAnswer());
+        Frames();
+        EXPECT_EQ(answers.size(), 1U);
+        EXPECT_TRUE(answers.at(0).starts_with("true:")) << "the first buyer is answered";
+        EXPECT_TRUE(front.Purch(id, Recorder())) << "answered, the goods may be bought again";
+        Frames(1);
+        store.AnswerPayment(false);
+        Frames();
+    }
 }
 
 TEST_F(Purchases, TheGrantedOrderIsKeptInTheCreditsFrame) {

@@ -133,6 +133,25 @@ TEST_F(ShopPurchase, AReplayedSuccessCreditsNothing) {
     EXPECT_NE(log.Text().find("nothing granted"), std::string::npos);
 }
 
+// Two purchases of the selected pack before the store answers (a scripted store, which answers
+// when told): both are credited as each is confirmed, and the opener hears of the first, since
+// the front keeps one callback per pack.
+TEST_F(ShopPurchase, TwoPurchasesOfOnePackAreBothCreditedAsTheyAreConfirmed) {
+    SandboxStore& store = SandboxStore::instance();
+    store.SetMode(StandInMode::Scripted);
+    const std::int64_t before = PlayerGlobalData::PlayerDollarCount();
+    OpenShop(ShopType::Coins);
+    ExpectPasses(player().Click(std::string(shop) + "/Content/TapBuy"));
+    ExpectPasses(player().Click(std::string(shop) + "/Content/TapBuy"));
+    for (int payment = 1; payment <= 2; ++payment) {
+        ASSERT_TRUE(store.AnswerPayment(true));
+        player().Wait(0.1);
+        EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + payment * 200000) << payment;
+    }
+    EXPECT_EQ(granted, std::vector<int>{200000});
+    EXPECT_TRUE(store.Ledger().Orders().empty());
+}
+
 TEST_F(ShopPurchase, ClosingScalesTheContentAwayAndDestroysThePopup) {
     OpenShop(ShopType::Coins);
     ExpectPasses(player().Click(std::string(shop) + "/Content/CloseButton"));
