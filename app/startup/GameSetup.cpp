@@ -16,6 +16,7 @@
 #include "lobby/RegisterLobbyComponents.h"
 #include "lobby/TopBarCtrl.h"
 #include "lobby/VideoTopBarCtr.h"
+#include "lobby/catalogue/LevelMapUICtrl.h"
 #include "monetisation/RegisterMonetisationComponents.h"
 #include "monetisation/SDKManager.h"
 #include "monetisation/ads/RewardVideoBtn.h"
@@ -94,6 +95,15 @@ void ConnectGrantBars() {
     StoreInAppPurchManager::showGemsGranted = [](int gems) {
         if (TopBarCtrl* bingo = TopBarCtrl::instance.Get()) {
             bingo->LerpAddGemsEffect(static_cast<float>(gems), countSeconds);
+        }
+    };
+    // VIP restored by the lobby's store query arrives after the lobby was drawn.
+    StoreInAppPurchManager::showVipGranted = [] {
+        if (LevelMapUICtrl* catalogue = LevelMapUICtrl::instance.Get()) {
+            catalogue->ShowLocks();
+        }
+        if (VideoTopBarCtr* lobby = VideoTopBarCtr::instance.Get()) {
+            lobby->ShowVipMark();
         }
     };
 }

@@ -164,6 +164,9 @@ int StoreInAppPurchManager::RePurchase(int iapGoodsId) {
     case IAPGoods::becomeVIP:
         // Granted here, so a store query restores it.
         PlayerGlobalData::isVIP(true);
+        if (showVipGranted) {
+            showVipGranted();
+        }
         return 0;
     default:
         return 0;

@@ -25,6 +25,8 @@ public:
     static inline std::function<void(int iapGoodsId)> grantBingoPack;
     static inline std::function<void(std::int64_t credits)> showCoinsGranted;
     static inline std::function<void(int gems)> showGemsGranted;
+    // VIP granted here (a purchase, or restored by a store query): the screens that show it redraw.
+    static inline std::function<void()> showVipGranted;
 
     // The grant table: credits (cents) for goods 1 to 5, gems for 6 to 10.
     static const std::map<int, std::int64_t> dictRewaed;
