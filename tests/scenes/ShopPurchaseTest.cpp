@@ -186,18 +186,24 @@ TEST(ShopPurchaseKill, AnOrderLeftUngrantedByAKillIsGrantedOnceOnTheNextStart) {
 // The grant of a confirmed pack is credited in memory, but the disk refuses to store it. The
 // order must stay owned until a commit holding the grant reaches the file: whether the game is
 // killed a few frames later, stops while the disk still fails, or the disk recovers first, the
-// pack is credited exactly once in the end.
+// pack is credited exactly once in the end. On a sound disk, a kill at any frame of the
+// purchase credits it once too.
 TEST(ShopPurchaseKill, AnOrderWhoseGrantCannotBeStoredIsNeverLost) {
     const struct {
         const char* name;
-        int framesBeforeTheEnd;
+        bool diskFails;
+        int framesBeforeTheEnd; // after the confirmation
         bool diskRecovers;
         bool killed; // else the game stops as usual, its last commit failing too
+        bool ownedAtTheEnd;
     } cases[] = {
-        {"killed in the frame after the grant", 1, false, true},
-        {"killed three frames after the grant", 3, false, true},
-        {"stopped while the disk fails", 3, false, false},
-        {"killed after the disk recovered", 3, true, true},
+        {"a sound disk, killed before the reply arrives", false, 0, false, true, true},
+        {"a sound disk, killed in the frame of the grant", false, 1, false, true, true},
+        {"a sound disk, killed once the order is consumed", false, 2, false, true, false},
+        {"killed in the frame of the grant", true, 1, false, true, true},
+        {"killed three frames after the grant", true, 3, false, true, true},
+        {"stopped while the disk fails", true, 3, false, false, true},
+        {"killed after the disk recovered", true, 3, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,16 +220,17 @@ TEST(ShopPurchaseKill, AnOrderWhoseGrantCannotBeStoredIsNeverLost) {
             first.player().Wait(0.1);
             ExpectPasses(first.player().Click(std::string(confirm) + "/Content/Confirm"));
             ASSERT_EQ(SandboxStore::instance().Ledger().Orders().size(), 1U);
-            disk.SetFailing(true);
-            first.player().Frames(c.framesBeforeTheEnd); // the reply arrives and is credited
-            ASSERT_EQ(PlayerGlobalData::PlayerDollarCount(), before + 200000);
-            EXPECT_EQ(SandboxStore::instance().Ledger().Orders().size(), 1U)
-                << "consumed though its grant is not stored";
+            disk.SetFailing(c.diskFails);
+            first.player().Frames(c.framesBeforeTheEnd);
+            ASSERT_EQ(PlayerGlobalData::PlayerDollarCount(),
+                      before + (c.framesBeforeTheEnd > 0 ? 200000 : 0));
             if (c.diskRecovers) {
+                EXPECT_EQ(SandboxStore::instance().Ledger().Orders().size(), 1U)
+                    << "consumed though its grant is not stored";
                 disk.SetFailing(false);
                 first.player().Frames(2);
-                EXPECT_TRUE(SandboxStore::instance().Ledger().Orders().empty()) << "consumed once stored";
             }
+            EXPECT_EQ(SandboxStore::instance().Ledger().Orders().size(), c.ownedAtTheEnd ? 1U : 0U);
             if (c.killed) {
                 CopyAsAKillLeavesIt(data.path, killed.path);
             }
