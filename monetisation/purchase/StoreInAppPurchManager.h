@@ -37,7 +37,9 @@ public:
     int InitRequests() const { return initRequests; }
 
     // Starts the purchase of goods `id` (1 to 18), keeping the callback for it in place of an
-    // earlier one. False, with nothing kept, for another id or before Init.
+    // earlier one. False, with nothing kept and the store not asked, for another id, before
+    // Init, while the granted orders wait for a store query to make room, or for a rocket or
+    // balls while a purchase of the same goods waits.
     bool Purch(int id, PurchCallback callbackUI);
     // Whether a purchase of goods `id` has been started and not yet answered.
     bool IsPending(int id) const { return awaiting.contains(id); }
