@@ -495,6 +495,10 @@ void PreferenceStore::DeleteAll() {
     clearAllPending = true;
 }
 
+bool PreferenceStore::IsCommitted(std::string_view key) const {
+    return !clearAllPending && !changedKeys.contains(key);
+}
+
 bool PreferenceStore::Save() {
     return CommitFrame();
 }
