@@ -95,7 +95,7 @@ TEST_F(CreditBonus, MovedOnPastThePeriodItCreditsOnceMore) {
 }
 
 TEST_F(CreditBonus, AClockSetBackWaitsAtMostThePeriod) {
-    clock.Advance(-5h);
+    clock.SetWallClockBy(-5h);
     Refresh();
     ExpectWaiting("02:00:00");
     EXPECT_EQ(StoredCollect(), TickText::FromMoment(clock.now)) << "a collect time in the future becomes now";
@@ -109,7 +109,7 @@ TEST_F(CreditBonus, ReadyButtonPressedAfterTheClockWasSetBackPaysNothing) {
     Refresh();
     ExpectReady();
     const std::int64_t before = PlayerGlobalData::PlayerDollarCount();
-    clock.Advance(-3h);
+    clock.SetWallClockBy(-3h);
     ExpectPasses(game.player().Click(collect));
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before);
     ExpectWaiting("02:00:00");
