@@ -1,7 +1,7 @@
 #include "lobby/TopBarCtrl.h"
 
 #include "app/data/PlayerGlobalData.h"
-#include "app/data/TickText.h"
+#include "app/data/RewardMarkKey.h"
 #include "app/effects/TextNumberLerp.h"
 #include "app/format/ForMatNumber.h"
 #include "app/format/TextFormat.h"
@@ -29,8 +29,6 @@
 #include <string>
 
 namespace {
-
-constexpr double ticksPerSecond = 10'000'000.0;
 
 template <class T> engine::Ref<T> FindComponent(const engine::Object& root, std::string_view path) {
     engine::Object* child = engine::RequireChild(root, path);
@@ -272,37 +270,25 @@ void TopBarCtrl::AddXp(int addNumber) {
     InitTopBarData();
 }
 
-std::int64_t TopBarCtrl::LastCollectTicks() {
-    // Read first: the first read ever stores the present moment.
-    const auto last = TickText::Parse(PlayerGlobalData::PlayerLastChipsRewardTime());
-    const std::int64_t now = TickText::Now();
-    if (!last) {
-        return now;
-    }
-    if (*last > now) {
-        // A clock set back must not lock the bonus for longer than its period.
-        spdlog::warn("The gem bonus was last collected in the future; it counts from now");
-        PlayerGlobalData::PlayerLastChipsRewardTime(TickText::Format(now));
-        return now;
-    }
-    return *last;
+TimeHelper::Ticks TopBarCtrl::SinceLastCollect(const TimeHelper::Reading& now) {
+    return RewardMarkKey::bingoChips.Elapsed(now);
 }
 
-bool TopBarCtrl::IsBonusReady() {
-    const double elapsed = static_cast<double>(TickText::Now() - LastCollectTicks()) / ticksPerSecond;
-    return elapsed > bonusPeriodSeconds;
+bool TopBarCtrl::IsBonusReady(const TimeHelper::Reading& now) {
+    return SinceLastCollect(now) > PlayerGlobalData::TotalGetChipsRewardTime();
 }
 
 void TopBarCtrl::InitSpecilBounds() {
-    const double elapsed = static_cast<double>(TickText::Now() - LastCollectTicks()) / ticksPerSecond;
-    const bool ready = elapsed > bonusPeriodSeconds;
+    const TimeHelper::Reading now = TimeHelper::Read();
+    const TimeHelper::Ticks elapsed = SinceLastCollect(now);
+    const bool ready = elapsed > PlayerGlobalData::TotalGetChipsRewardTime();
     if (engine::Object* collect = m_SpecilBoundCollectButton.Get()) {
         collect->SetActive(ready);
     }
     if (engine::Text* time = m_SpicilBounsTime.Get()) {
         time->Owner().SetActive(!ready);
         time->SetText(TextFormat::GetShengYuTime(PlayerGlobalData::TotalGetChipsRewardTime(),
-                                                 TickText::ToMoment(LastCollectTicks())));
+                                                 now.local - elapsed, now.local));
     }
     m_IsUpdateTime = !ready;
 }
@@ -319,11 +305,12 @@ void TopBarCtrl::Update() {
 }
 
 void TopBarCtrl::OnClickCollectSpecilBoundsButton() {
-    // Once per period on the stored clock, whatever presses reach the button.
-    if (!IsBonusReady()) {
+    // Once per period, whatever presses reach the button and whatever the clock was set to.
+    const TimeHelper::Reading now = TimeHelper::Read();
+    if (!IsBonusReady(now)) {
         return;
     }
-    PlayerGlobalData::PlayerLastChipsRewardTime(TickText::Format(TickText::Now()));
+    RewardMarkKey::bingoChips.StoreNow(now);
     m_IsUpdateTime = true;
     InitSpecilBounds();
     SoundManager::instance().PlayBingoSound(SoundType::collectBingo);

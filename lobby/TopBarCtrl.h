@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/TimeHelper.h"
 #include "engine/callback/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -27,7 +28,6 @@ public:
     static inline engine::Ref<TopBarCtrl> instance;
 
     static constexpr const char* templatePath = "Prefabs/BingoTime/UI/TopBar";
-    static constexpr double bonusPeriodSeconds = 2.0 * 3600.0;
 
     engine::Event<> onClickBackHome;
 
@@ -50,8 +50,11 @@ public:
     void AddXp(int addNumber);
 
     void OnClickCollectSpecilBoundsButton();
-    // Whether the gem bonus can be collected now, on the stored clock.
-    static bool IsBonusReady();
+    // Time since the gem bonus was last collected, in UTC and, for a collect of this run, on the
+    // steady clock; negative while a clock set back reads before it.
+    static TimeHelper::Ticks SinceLastCollect(const TimeHelper::Reading& now);
+    // More than the period has passed since the last collect.
+    static bool IsBonusReady(const TimeHelper::Reading& now);
 
     engine::Object* coinPos() const { return m_CoinPos.Get(); }
     engine::Object* xpPos() const { return m_XpPos.Get(); }
@@ -62,7 +65,6 @@ protected:
     void Update() override;
 
 private:
-    static std::int64_t LastCollectTicks();
     void InitSpecilBounds();
     void OnClickHome();
     void OnClickSet();

@@ -1,5 +1,6 @@
 #include "app/data/PlayerGlobalData.h"
 
+#include "app/data/RewardMarkKey.h"
 #include "app/format/TextFormat.h"
 #include "app/startup/AppConst.h"
 #include "app/util/ResourceManager.h"
@@ -233,19 +234,19 @@ void PlayerGlobalData::playerInstallAppTime(std::string_view ticks) {
 }
 
 std::string PlayerGlobalData::PlayerLastGetCoinsRewardTime() {
-    return TickText::Format(PrefsKeys::PlayerLastGetCoinsRewardTime.Get().value_or(TickText::Now()));
+    return TickText::Format(RewardMarkKey::lobbyCoins.LocalTicks());
 }
 
 void PlayerGlobalData::PlayerLastGetCoinsRewardTime(std::string_view ticks) {
-    SetTickText(PrefsKeys::PlayerLastGetCoinsRewardTime, ticks);
+    RewardMarkKey::lobbyCoins.StoreText(ticks);
 }
 
 std::string PlayerGlobalData::PlayerLastChipsRewardTime() {
-    return TickText::Format(PrefsKeys::PlayerLastChipsRewardTime.Get().value_or(TickText::Now()));
+    return TickText::Format(RewardMarkKey::bingoChips.LocalTicks());
 }
 
 void PlayerGlobalData::PlayerLastChipsRewardTime(std::string_view ticks) {
-    SetTickText(PrefsKeys::PlayerLastChipsRewardTime, ticks);
+    RewardMarkKey::bingoChips.StoreText(ticks);
 }
 
 void PlayerGlobalData::SetTickText(const PrefsKeys::TickKey& key, std::string_view ticks) {

@@ -46,6 +46,10 @@ public:
                                                           PrefsTickDefault::NowOnFirstRead};
     static constexpr TickKey PlayerLastChipsRewardTime{"PlayerLastChipsRewardTime",
                                                        PrefsTickDefault::NowOnFirstRead};
+    // Seconds of the zone's offset from UTC when each bonus moment above was stored; a store
+    // without them reads those moments in the current zone.
+    static constexpr IntKey PlayerLastGetCoinsRewardTimeOffset{"PlayerLastGetCoinsRewardTimeOffset", 0};
+    static constexpr IntKey PlayerLastChipsRewardTimeOffset{"PlayerLastChipsRewardTimeOffset", 0};
     // Rate prompt: 0 never answered, 1 went to the store page, 2 refused, 3 later.
     static constexpr IntKey PlayerGameRateState{"PlayerGameRateState", 0};
     // The player level when the rate prompt was put off.

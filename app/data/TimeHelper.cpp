@@ -54,23 +54,40 @@ std::optional<Ticks> Fraction(std::string_view rest) {
     return Ticks(scaled);
 }
 
+// The boot-time clock counts the time the machine sleeps, which the plain monotonic clock
+// skips: a game left open overnight still sees the night pass.
+Ticks SteadyNow() {
+#ifdef CLOCK_BOOTTIME
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+        return duration_cast<Ticks>(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+    }
+#endif
+    return duration_cast<Ticks>(steady_clock::now().time_since_epoch());
+}
+
 } // namespace
 
+TimeHelper::Reading TimeHelper::Read() {
+    return injectedClock ? injectedClock() : SystemReading();
+}
+
 Moment TimeHelper::Now() {
-    return wallClock ? wallClock() : SystemNow();
+    return Read().local;
 }
 
-void TimeHelper::SetClock(WallClock clock) {
-    wallClock = std::move(clock);
+void TimeHelper::SetClock(Clock replacement) {
+    injectedClock = std::move(replacement);
 }
 
-Moment TimeHelper::SystemNow() {
+TimeHelper::Reading TimeHelper::SystemReading() {
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm parts{};
     localtime_r(&seconds, &parts);
-    return Moment(duration_cast<Ticks>(now.time_since_epoch()) +
-                  duration_cast<Ticks>(std::chrono::seconds(parts.tm_gmtoff)));
+    const std::chrono::seconds offset(parts.tm_gmtoff);
+    return {Moment(duration_cast<Ticks>(now.time_since_epoch()) + duration_cast<Ticks>(offset)), offset,
+            SteadyNow()};
 }
 
 Moment TimeHelper::MinValue() {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-// Moments of the local clock, and date marks saved in the preference store as round-trip text
-// ("2024-05-01T13:45:30.1234567").
+// Moments of the local clock, the zone's offset from UTC and a steady count, and date marks
+// saved in the preference store as round-trip text ("2024-05-01T13:45:30.1234567").
 class TimeHelper final {
 public:
     TimeHelper() = delete;
@@ -21,13 +21,27 @@ public:
     using Moment = std::chrono::local_time<Ticks>;
 
     static constexpr std::string_view FMT = "O";
-    // Reads the wall clock; tests set their own so that days can pass at once.
-    using WallClock = std::function<Moment()>;
 
-    // The local clock's reading, or the clock set with SetClock.
+    // One reading of the clocks: the wall clock in the local zone, the zone's offset from UTC at
+    // that instant, and a steady count that setting the wall clock or the zone never moves.
+    struct Reading {
+        Moment local;
+        std::chrono::seconds utcOffset{0};
+        // Counts on while the machine sleeps; only differences of it mean anything.
+        Ticks steady{0};
+
+        // The same instant read on a clock in UTC.
+        Moment Utc() const { return local - utcOffset; }
+    };
+    // Reads the clocks; tests set their own so that days can pass and zones change at once.
+    using Clock = std::function<Reading()>;
+
+    // The clocks' reading, from the system or from the clock set with SetClock.
+    static Reading Read();
+    // The local clock's reading.
     static Moment Now();
-    // Replaces the wall clock for every caller; an empty clock restores the system's.
-    static void SetClock(WallClock clock);
+    // Replaces the clocks for every caller; an empty clock restores the system's.
+    static void SetClock(Clock clock);
     // 0001-01-01 00:00:00, the earliest moment a stored text can name.
     static Moment MinValue();
 
@@ -49,6 +63,6 @@ public:
     static int GetDayTime(TimeHelperType type);
 
 private:
-    static Moment SystemNow();
-    static inline WallClock wallClock;
+    static Reading SystemReading();
+    static inline Clock injectedClock;
 };

@@ -155,8 +155,9 @@ std::string TextFormat::GetShengYuTime(TimeHelper::Ticks total, TimeHelper::Mome
 std::string TextFormat::GetShengYuTime(TimeHelper::Ticks total, TimeHelper::Moment start,
                                        TimeHelper::Moment now) {
     using namespace std::chrono;
+    // A clock set back leaves more than the period to wait; whole days of it are not shown.
     const TimeHelper::Ticks period = std::max(total, TimeHelper::Ticks(0));
-    const TimeHelper::Ticks remaining = std::clamp(period - (now - start), TimeHelper::Ticks(0), period);
+    const TimeHelper::Ticks remaining = std::max(period - (now - start), TimeHelper::Ticks(0));
     const hh_mm_ss<TimeHelper::Ticks> parts(remaining % days(1));
     return TwoDigits(parts.hours().count()) + ":" + TwoDigits(parts.minutes().count()) + ":" +
            TwoDigits(parts.seconds().count());

@@ -2,6 +2,7 @@
 
 #include "app/RegisterAppComponents.h"
 #include "app/data/PlayerGlobalData.h"
+#include "app/data/RewardMark.h"
 #include "app/screens/UIManager.h"
 #include "app/startup/AppConstString.h"
 #include "app/util/ResourceManager.h"
@@ -157,6 +158,7 @@ void ConnectSeams() {
 
 void SetUpGame() {
     RegisterAppComponents();
+    RewardMark::StartRun();
     RegisterLobbyComponents();
     StartLobbyRun();
     RegisterMonetisationComponents();

@@ -2,6 +2,7 @@
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/PrefsKeys.h"
+#include "app/data/RewardMark.h"
 #include "app/data/TickText.h"
 #include "app/util/CommonTools.h"
 #include "bingo/data/Saturating.h"
@@ -22,6 +23,9 @@ constexpr std::string_view jackpotField = "jackpot";
 constexpr std::string_view poolField = "boundspool";
 constexpr std::string_view diamondCountField = "diamoncount";
 constexpr std::string_view firstDiamondField = "firstgetdiamontime";
+// The zone's UTC offset in seconds when the first diamond was stored; a record without it is
+// read in the current zone.
+constexpr std::string_view firstDiamondOffsetField = "firstgetdiamontimeoffset";
 
 struct ToolKey {
     ItemType type;
@@ -64,6 +68,12 @@ std::optional<engine::Json::Value> ParseStoredObject(std::string_view key, const
 
 std::string LevelKey(int level) {
     return std::to_string(level);
+}
+
+// The name this run remembers a level's first-diamond moment under.
+std::string FirstDiamondMarkName(int level) {
+    return std::string(PrefsKeys::gameDataBigJiangData.name) + "/" + LevelKey(level) + "/" +
+           std::string(firstDiamondField);
 }
 
 } // namespace
@@ -278,25 +288,50 @@ std::optional<std::string> PlayerDataMannager::PlayerGetFirstGetGameDiamonTime()
 }
 
 void PlayerDataMannager::PlayerGetFirstGetGameDiamonTime(std::string_view ticks) {
+    // The moment is one of the wall clock as it reads now, so its zone is now's.
+    const TimeHelper::Reading now = TimeHelper::Read();
     SetBigJingField(firstDiamondField, std::string(ticks));
+    SetBigJingField(firstDiamondOffsetField, now.utcOffset.count());
+    const std::string name = FirstDiamondMarkName(PlayerGlobalData::gameNowPlayLevel);
+    if (const auto parsed = TickText::Parse(ticks)) {
+        RewardMark::Remember(name, RewardMark::At(*parsed, now), now);
+    } else {
+        RewardMark::Forget(name);
+    }
+}
+
+std::optional<RewardMark::Stored> PlayerDataMannager::FirstDiamondMark(const TimeHelper::Reading& now) {
+    const engine::Json::Value record = GetBigJingData(PlayerGlobalData::gameNowPlayLevel);
+    const auto found = record.find(firstDiamondField);
+    if (found == record.end() || !found->is_string() || found->get<std::string>().empty()) {
+        return std::nullopt;
+    }
+    const std::string text = found->get<std::string>();
+    const auto ticks = TickText::Parse(text);
+    if (!ticks) {
+        spdlog::warn("The bonus pool's first-diamond time \"{}\" is unreadable; it counts as now", text);
+        return RewardMark::At(TickText::FromMoment(now.local), now);
+    }
+    const auto offset = record.find(firstDiamondOffsetField);
+    if (offset == record.end() || !offset->is_number_integer()) {
+        return RewardMark::Stored{*ticks, std::nullopt};
+    }
+    return RewardMark::Stored{*ticks,
+                              RewardMark::ValidOffset(firstDiamondOffsetField, offset->get<std::int64_t>())};
 }
 
 std::optional<std::int64_t> PlayerDataMannager::FirstDiamondTicks() {
-    const auto text = PlayerGetFirstGetGameDiamonTime();
-    if (!text || text->empty()) {
+    const auto mark = FirstDiamondMark(TimeHelper::Read());
+    return mark ? std::optional(mark->ticks) : std::nullopt;
+}
+
+std::optional<TimeHelper::Ticks> PlayerDataMannager::FirstDiamondAge() {
+    const TimeHelper::Reading now = TimeHelper::Read();
+    const auto mark = FirstDiamondMark(now);
+    if (!mark) {
         return std::nullopt;
     }
-    const std::int64_t now = TickText::Now();
-    const auto ticks = TickText::Parse(*text);
-    if (!ticks) {
-        spdlog::warn("The bonus pool's first-diamond time \"{}\" is unreadable; it counts as now", *text);
-        return now;
-    }
-    if (*ticks > now) {
-        spdlog::warn("The bonus pool's first-diamond time lies in the future; it counts as now");
-        return now;
-    }
-    return ticks;
+    return RewardMark::Elapsed(FirstDiamondMarkName(PlayerGlobalData::gameNowPlayLevel), *mark, now);
 }
 
 std::string PlayerDataMannager::ToolsTypeToKey(ItemType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/RewardMark.h"
 #include "app/util/Vector3.h"
 #include "bingo/data/GameState.h"
 #include "bingo/data/ItemType.h"
@@ -106,9 +107,12 @@ public:
     static std::int64_t TakePoolWon();
     static std::optional<std::string> PlayerGetFirstGetGameDiamonTime();
     static void PlayerGetFirstGetGameDiamonTime(std::string_view ticks);
-    // The window's first-diamond moment in ticks: none without one; an unreadable or future one
-    // reads as now.
+    // The window's first-diamond moment in local ticks as stored: none without one; an
+    // unreadable one reads as now.
     static std::optional<std::int64_t> FirstDiamondTicks();
+    // Time since the window's first diamond: none without a window. It is read in UTC and, when
+    // this run stored it, on the steady clock; negative while a clock set back reads before it.
+    static std::optional<TimeHelper::Ticks> FirstDiamondAge();
 
     // Power-up stocks.
     static std::string ToolsTypeToKey(ItemType type);
@@ -128,6 +132,7 @@ private:
     static engine::Json::Value& ToolsData();
     static engine::Json::Value ReadBigJiangTable();
     static void SetBigJingField(std::string_view field, const engine::Json::Value& value);
+    static std::optional<RewardMark::Stored> FirstDiamondMark(const TimeHelper::Reading& now);
 };
 
 } // namespace BingoTime

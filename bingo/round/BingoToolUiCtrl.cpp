@@ -1,6 +1,5 @@
 #include "bingo/round/BingoToolUiCtrl.h"
 
-#include "app/data/TickText.h"
 #include "app/effects/UIAnimation.h"
 #include "app/format/TextFormat.h"
 #include "app/screens/GamePalyType.h"
@@ -37,7 +36,6 @@ namespace {
 
 constexpr double ballMoveSeconds = 0.3;
 constexpr float oldBallScale = 0.3f;
-constexpr double ticksPerSecond = 10'000'000.0;
 
 struct FlyPath {
     ItemType type;
@@ -634,11 +632,12 @@ void BingoToolUiCtrl::RefreshBunsCoin() {
 }
 
 void BingoToolUiCtrl::RefreshBunsTime() {
-    if (!m_FirstGetDiaminTime) {
+    const auto age = PlayerDataMannager::FirstDiamondAge();
+    if (!m_FirstGetDiaminTime || !age) {
         SetText(m_BunsTimeText, "00:00:00");
         return;
     }
-    const double elapsed = static_cast<double>(TickText::Now() - *m_FirstGetDiaminTime) / ticksPerSecond;
+    const double elapsed = std::chrono::duration<double>(*age).count();
     const double left = bunsWindowSeconds - elapsed;
     if (left <= 0) {
         ResetBunsDiamonData();

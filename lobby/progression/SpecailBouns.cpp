@@ -1,21 +1,16 @@
 #include "lobby/progression/SpecailBouns.h"
 
 #include "app/data/PlayerGlobalData.h"
-#include "app/data/PrefsKeys.h"
-#include "app/data/TickText.h"
+#include "app/data/RewardMarkKey.h"
 #include "app/format/TextFormat.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
-#include "engine/log/LogExcerpt.h"
-#include "engine/store/Prefs.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyParts.h"
 #include "lobby/VideoPokerDating.h"
 #include "lobby/VideoTopBarCtr.h"
-
-#include <spdlog/spdlog.h>
 
 void SpecailBouns::Awake() {
     m_SpecilBoundCollectButton = LobbyParts::Bind(
@@ -30,33 +25,18 @@ void SpecailBouns::Awake() {
     InitSpecilBounds();
 }
 
-TimeHelper::Moment SpecailBouns::LastCollectTime(TimeHelper::Moment now) {
-    // Read as text: the key's own first read would store a moment of its own clock reading.
-    const std::string text = engine::Prefs::GetString(PrefsKeys::PlayerLastGetCoinsRewardTime.name);
-    const auto stored = TickText::Parse(text);
-    const std::int64_t nowTicks = TickText::FromMoment(now);
-    if (stored && *stored <= nowTicks) {
-        return TickText::ToMoment(*stored);
-    }
-    if (stored) {
-        spdlog::warn("The credit bonus was last collected in the future; it counts from now");
-    } else if (!text.empty()) {
-        spdlog::warn("The credit bonus's last collect {} is not a moment; it counts from now",
-                     engine::LogQuote(text));
-    }
-    PrefsKeys::PlayerLastGetCoinsRewardTime.Set(nowTicks);
-    return now;
+TimeHelper::Ticks SpecailBouns::SinceLastCollect(const TimeHelper::Reading& now) {
+    return RewardMarkKey::lobbyCoins.Elapsed(now);
 }
 
-bool SpecailBouns::IsReady(TimeHelper::Moment now) {
-    const std::chrono::duration<double> elapsed = now - LastCollectTime(now);
-    const std::chrono::duration<double> period = PlayerGlobalData::TotalGetCoinsRewardTime();
-    return elapsed > period;
+bool SpecailBouns::IsReady(const TimeHelper::Reading& now) {
+    return SinceLastCollect(now) > PlayerGlobalData::TotalGetCoinsRewardTime();
 }
 
 void SpecailBouns::InitSpecilBounds() {
-    const TimeHelper::Moment now = TimeHelper::Now();
-    const bool ready = IsReady(now);
+    const TimeHelper::Reading now = TimeHelper::Read();
+    const TimeHelper::Ticks elapsed = SinceLastCollect(now);
+    const bool ready = elapsed > PlayerGlobalData::TotalGetCoinsRewardTime();
     if (engine::Button* collect = m_SpecilBoundCollectButton.Get()) {
         collect->interactable = ready;
     }
@@ -66,7 +46,7 @@ void SpecailBouns::InitSpecilBounds() {
         time->Owner().SetActive(!ready);
         if (!ready) {
             time->SetText(TextFormat::GetShengYuTime(PlayerGlobalData::TotalGetCoinsRewardTime(),
-                                                     LastCollectTime(now), now));
+                                                     now.local - elapsed, now.local));
         }
     }
     m_IsUpdateTime = !ready;
@@ -85,13 +65,13 @@ void SpecailBouns::Update() {
 
 void SpecailBouns::OnClickCollectSpecilBoundsButtonCollectCoin() {
     // The press reads the clock again: a clock set back since the button turned ready pays nothing.
-    const TimeHelper::Moment now = TimeHelper::Now();
+    const TimeHelper::Reading now = TimeHelper::Read();
     if (!IsReady(now)) {
         InitSpecilBounds();
         return;
     }
     // The collect time and the credit are written together, so they are saved in one frame.
-    PrefsKeys::PlayerLastGetCoinsRewardTime.Set(TickText::FromMoment(now));
+    RewardMarkKey::lobbyCoins.StoreNow(now);
     PlayerGlobalData::AddPlayerDollarCount(PlayerGlobalData::rewardCoins);
     m_IsUpdateTime = true;
     InitSpecilBounds();

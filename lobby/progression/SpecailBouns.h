@@ -31,11 +31,12 @@ public:
     void InitSpecilBounds();
     void OnClickCollectSpecilBoundsButtonCollectCoin();
 
-    // The stored collect time, taken as `now` when it is missing, unreadable or in the future:
-    // a clock set back never makes the bonus wait longer than its period.
-    static TimeHelper::Moment LastCollectTime(TimeHelper::Moment now);
+    // Time since the last collect, in UTC and, for a collect of this run, on the steady clock;
+    // negative while a clock set back reads before it. A missing or unreadable collect time is
+    // stored as now.
+    static TimeHelper::Ticks SinceLastCollect(const TimeHelper::Reading& now);
     // More than the period has passed since the last collect.
-    static bool IsReady(TimeHelper::Moment now);
+    static bool IsReady(const TimeHelper::Reading& now);
 
 protected:
     void Awake() override;

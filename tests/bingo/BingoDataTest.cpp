@@ -114,14 +114,15 @@ TEST_F(BingoData, AMissingLevelHasNoDataAndSaysSo) {
     PlayerGlobalData::gameNowPlayLevel = 2;
 }
 
-TEST_F(BingoData, UnreadableOrFutureFirstDiamondTimesCountAsNow) {
+// An unreadable first-diamond time counts as now; one in the future (a clock set back) is kept.
+TEST_F(BingoData, UnreadableFirstDiamondTimesCountAsNowAndFutureOnesAreKept) {
     const std::int64_t now = TickText::Now();
     const struct {
         std::string stored;
         bool asNow;
     } cases[] = {{"", false},
                  {"soon", true},
-                 {TickText::Format(now + 36'000'000'000), true},
+                 {TickText::Format(now + 36'000'000'000), false},
                  {TickText::Format(now - 10'000'000), false}};
     for (const auto& c : cases) {
         LogCapture log;
@@ -129,6 +130,7 @@ TEST_F(BingoData, UnreadableOrFutureFirstDiamondTimesCountAsNow) {
         const auto ticks = PlayerDataMannager::FirstDiamondTicks();
         if (c.stored.empty()) {
             EXPECT_FALSE(ticks);
+            EXPECT_FALSE(PlayerDataMannager::FirstDiamondAge());
         } else if (c.asNow) {
             ASSERT_TRUE(ticks) << c.stored;
             EXPECT_LE(*ticks - now, 50'000'000) << c.stored;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -35,9 +36,11 @@ std::vector<std::string> TextFaults(const std::filesystem::path& log) {
 }
 
 // Runs the program and returns its exit status; a text it could not draw right fails the check.
-int RunGame(const std::string& arguments, const std::filesystem::path& data) {
+// `environment` holds extra NAME=value settings for the program.
+int RunGame(const std::string& arguments, const std::filesystem::path& data,
+            const std::string& environment = "") {
     const auto log = data / "stderr.log";
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+    const std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
                                 ORVANTA_BINARY + " --headless --log-level warning --data-dir '" +
                                 data.string() + "' " + arguments + " 2> '" + log.string() + "'";
     const int status = std::system(command.c_str());
@@ -502,6 +505,52 @@ TEST(RenderCheckMultiStrike, TheClimbIsLegible) {
         }
     }
     EXPECT_GT(gold, 100) << "the light over level 1";
+}
+
+} // namespace
+
+namespace {
+
+// Local ticks of the store: 100-nanosecond steps since 0001-01-01 on the zone's wall clock.
+std::int64_t LocalTicks(std::chrono::system_clock::time_point utc, std::chrono::hours utcOffset) {
+    using namespace std::chrono;
+    const auto sinceYearOne = sys_days{year(1970) / January / 1} - sys_days{year(1) / January / 1};
+    const duration<std::int64_t, std::ratio<1, 10'000'000>> ticks =
+        duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(utc.time_since_epoch() +
+                                                                         sinceYearOne + utcOffset);
+    return ticks.count();
+}
+
+std::string StoredBalance(const std::filesystem::path& data) {
+    auto opened = engine::PreferenceStore::Open(data);
+    return opened.store ? opened.store->GetString("SavePlayerDollarCount", "5000") : "<no store>";
+}
+
+// Three runs of the real program on one data folder, the machine's zone switched between them
+// (UTC+14, UTC, UTC+14; POSIX zone strings count west of UTC as positive), Collect pressed each
+// time: the lobby's credit bonus, due since its last collect 3 hours back, pays 600 cents once.
+TEST(RenderCheckTimedBonus, AZoneRoundTripPaysTheCreditBonusOnce) {
+    TempFolder data;
+    StoreTutorialsDone(data.path);
+    {
+        auto opened = engine::PreferenceStore::Open(data.path);
+        ASSERT_NE(opened.store, nullptr);
+        opened.store->SetInt("isAcceptPrivateKey", 1);
+        opened.store->SetInt("HouseAdsConsent", 2);
+        // As a store from before zones were kept holds it: UTC+14 ticks, without their offset.
+        const auto threeHoursBack = std::chrono::system_clock::now() - std::chrono::hours(3);
+        opened.store->SetString("PlayerLastGetCoinsRewardTime",
+                                std::to_string(LocalTicks(threeHoursBack, std::chrono::hours(14))));
+    }
+    const std::string page = "Canvas/UIRoot/VideoPokerTypeSelect";
+    const auto script = data.path / "collect.script";
+    std::ofstream(script) << "wait 3.5\nclick " << page << "/SpecailBouns/Collect\nwait 1.5\n"
+                          << "expect " << page << "/TopBar/Coin/Count text 5,600\n";
+    for (const char* zone : {"UTC-14", "UTC0", "UTC-14"}) {
+        EXPECT_EQ(RunGame("--script '" + script.string() + "'", data.path, std::string("TZ=") + zone), 0)
+            << zone;
+        EXPECT_EQ(StoredBalance(data.path), "5600") << "after the run in " << zone;
+    }
 }
 
 } // namespace

@@ -43,6 +43,8 @@ TEST_F(PrefsKeysTest, IntKeysHaveTheirNamesAndDefaults) {
         {PrefsKeys::systemyCallNumberSpeedLevel, "systemyCallNumberSpeedLevel", 2},
         {PrefsKeys::LastBingoShopType_Key, "LastBingoShopType_Key", 1},
         {PrefsKeys::vdioBingoShowTipHand, "vdioBingoShowTipHand", 0},
+        {PrefsKeys::PlayerLastGetCoinsRewardTimeOffset, "PlayerLastGetCoinsRewardTimeOffset", 0},
+        {PrefsKeys::PlayerLastChipsRewardTimeOffset, "PlayerLastChipsRewardTimeOffset", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

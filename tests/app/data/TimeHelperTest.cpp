@@ -3,7 +3,10 @@
 #include "support/ScopedPrefsStore.h"
 #include "support/ScopedWallClock.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace std::chrono;
 using engine::Prefs;
@@ -82,6 +85,44 @@ TEST(TimeHelper, AnUnreadableMarkCountsAsAbsent) {
     EXPECT_EQ(TimeHelper::GetDayTime(TimeHelperType::watchVideoAds), 0);
     TimeHelper::SaveTime(TimeHelperType::watchVideoAds, 1);
     EXPECT_EQ(Prefs::GetString("watchVideoAds"), "05/01/2024 13:45") << "left as it was";
+}
+
+// The reading carries the zone's offset, so a moment of the wall clock can be put in UTC.
+TEST(TimeHelper, TheSystemReadingCarriesItsZonesOffset) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved != nullptr ? saved : "";
+    const struct {
+        const char* zone;
+        seconds offset;
+    } cases[] = {{"UTC0", hours(0)}, {"UTC-14", hours(14)}, {"XST+5:30", -(hours(5) + minutes(30))}};
+    for (const auto& c : cases) {
+        setenv("TZ", c.zone, 1);
+        tzset();
+        const auto utc = floor<seconds>(system_clock::now());
+        const TimeHelper::Reading reading = TimeHelper::Read();
+        EXPECT_EQ(reading.utcOffset, c.offset) << c.zone;
+        const auto shownUtc = floor<seconds>(reading.Utc()).time_since_epoch();
+        EXPECT_LE(abs(shownUtc - utc.time_since_epoch()), seconds(2)) << c.zone;
+    }
+    if (saved != nullptr) {
+        setenv("TZ", before.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+TEST(TimeHelper, TheTestClockSwitchesZonesWithoutMovingTheInstant) {
+    ScopedWallClock clock(may1 + hours(12), hours(14));
+    const TimeHelper::Moment utc = TimeHelper::Read().Utc();
+    clock.SwitchZone(hours(0));
+    EXPECT_EQ(TimeHelper::Now(), may1 - hours(2));
+    EXPECT_EQ(TimeHelper::Read().Utc(), utc);
+    const TimeHelper::Ticks steady = TimeHelper::Read().steady;
+    clock.SetWallClockBy(-hours(3));
+    EXPECT_EQ(TimeHelper::Read().steady, steady) << "setting the clock is no time passing";
+    clock.Advance(minutes(1));
+    EXPECT_EQ(TimeHelper::Read().steady, steady + minutes(1));
 }
 
 } // namespace

@@ -133,6 +133,7 @@ TEST(TextFormat, GetShengYuTimeCountsDownWithinThePeriod) {
         {"1 h 5 min 9.7 s left",
          duration_cast<TimeHelper::Ticks>(period - (hours(1) + minutes(5) + milliseconds(9700))), "01:05:09"},
         {"the clock was set back by a day", -hours(24), "02:00:00"},
+        {"the clock was set back by an hour", -hours(1), "03:00:00"},
         {"the period has passed", hours(3), "00:00:00"},
     };
     for (const auto& c : cases) {

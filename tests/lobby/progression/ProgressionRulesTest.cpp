@@ -11,36 +11,47 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-TEST(SpecailBouns, AStoredCollectTimeInTheFutureOrUnreadableBecomesNow) {
+// A collect time ahead of the clock is kept, so a clock set back waits for it; the offset beside
+// it puts it in UTC.
+TEST(SpecailBouns, TheStoredCollectTimeIsKeptAndReadInItsOwnZone) {
     ScopedWallClock clock(*TimeHelper::Parse("2026-03-14T09:00:00"));
     const std::int64_t now = TickText::FromMoment(clock.now);
     const std::int64_t hour = TickText::FromMoment(clock.now + 1h) - now;
     const struct {
         const char* name;
         std::string stored;
-        std::int64_t read;
+        std::optional<std::int32_t> offset;
+        TimeHelper::Ticks elapsed;
+        std::int64_t kept;
         const char* logged;
     } cases[] = {
-        {"absent", "", now, ""},
-        {"unreadable", "soon", now, "is not a moment"},
-        {"negative", "-5", now, "is not a moment"},
-        {"an hour in the future", std::to_string(now + hour), now, "in the future"},
-        {"an hour ago", std::to_string(now - hour), now - hour, ""},
-        {"now", std::to_string(now), now, ""},
+        {"absent", "", {}, 0h, now, ""},
+        {"unreadable", "soon", {}, 0h, now, "is not a moment"},
+        {"negative", "-5", {}, 0h, now, "is not a moment"},
+        {"an hour in the future", std::to_string(now + hour), {}, -1h, now + hour, ""},
+        {"an hour ago", std::to_string(now - hour), {}, 1h, now - hour, ""},
+        {"now", std::to_string(now), 0, 0h, now, ""},
+        {"now, stored in UTC+14", std::to_string(now + 14 * hour), 14 * 3600, 0h, now + 14 * hour, ""},
+        {"an hour ago, stored in UTC-5", std::to_string(now - 6 * hour), -5 * 3600, 1h, now - 6 * hour, ""},
+        {"an offset no zone has", std::to_string(now - hour), 30 * 3600, 1h, now - hour, "no zone has"},
     };
     for (const auto& c : cases) {
         ScopedPrefsStore store;
         if (!c.stored.empty()) {
             engine::Prefs::SetString(PrefsKeys::PlayerLastGetCoinsRewardTime.name, c.stored);
         }
+        if (c.offset) {
+            PrefsKeys::PlayerLastGetCoinsRewardTimeOffset.Set(*c.offset);
+        }
         engine::testing::LogCapture log;
-        EXPECT_EQ(TickText::FromMoment(SpecailBouns::LastCollectTime(clock.now)), c.read) << c.name;
-        EXPECT_EQ(PrefsKeys::PlayerLastGetCoinsRewardTime.Get(), c.read) << c.name << ": stored as read";
+        EXPECT_EQ(SpecailBouns::SinceLastCollect(TimeHelper::Read()), c.elapsed) << c.name;
+        EXPECT_EQ(PrefsKeys::PlayerLastGetCoinsRewardTime.Get(), c.kept) << c.name;
         if (*c.logged == '\0') {
             EXPECT_EQ(log.Text(), "") << c.name;
         } else {
@@ -52,8 +63,7 @@ TEST(SpecailBouns, AStoredCollectTimeInTheFutureOrUnreadableBecomesNow) {
 TEST(SpecailBouns, TheFirstShowingOnARunningClockWasTakenForACollectInTheFuture) {
     ScopedPrefsStore store;
     engine::testing::LogCapture log;
-    const TimeHelper::Moment now = TimeHelper::Now();
-    EXPECT_EQ(SpecailBouns::LastCollectTime(now), now);
+    EXPECT_EQ(SpecailBouns::SinceLastCollect(TimeHelper::Read()), 0s);
     EXPECT_EQ(log.Text(), "");
 }
 
@@ -62,11 +72,11 @@ TEST(SpecailBouns, ReadyOnlyPastThePeriod) {
     const struct {
         TimeHelper::Ticks elapsed;
         bool ready;
-    } cases[] = {{0s, false}, {1h, false}, {2h, false}, {2h + 1ms, true}, {30h, true}};
+    } cases[] = {{0s, false}, {1h, false}, {2h, false}, {2h + 1ms, true}, {30h, true}, {-1h, false}};
     for (const auto& c : cases) {
         ScopedPrefsStore store;
         PrefsKeys::PlayerLastGetCoinsRewardTime.Set(TickText::FromMoment(clock.now - c.elapsed));
-        EXPECT_EQ(SpecailBouns::IsReady(clock.now), c.ready) << c.elapsed.count();
+        EXPECT_EQ(SpecailBouns::IsReady(TimeHelper::Read()), c.ready) << c.elapsed.count();
     }
 }
 

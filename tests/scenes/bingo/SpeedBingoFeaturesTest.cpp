@@ -359,19 +359,20 @@ TEST(SpeedBingoTopBar, TheGemBonusPaysOnce) {
                                            std::to_string(gems + 6)));
 }
 
-// A stored time in the future (a clock set back) counts from now, so the bonus is never locked
-// for more than its period.
-TEST(SpeedBingoTopBar, AClockSetBackLocksTheBonusForOnePeriodAtMost) {
+// A stored time in the future (a clock set back) is kept, so the bonus waits for it and the
+// count-down shows the longer wait.
+TEST(SpeedBingoTopBar, AClockSetBackKeepsTheBonusWaitingForTheStoredCollect) {
     TempFolder data;
     SpeedBingoPlayer bingo(data.path);
-    PlayerGlobalData::PlayerLastChipsRewardTime(TickText::Format(TickText::Now() + 24LL * 3600 * 10'000'000));
+    const std::string ahead = TickText::Format(TickText::Now() + 3600LL * 10'000'000);
+    PlayerGlobalData::PlayerLastChipsRewardTime(ahead);
     bingo.OpenBetScreen();
     const std::string bonus = std::string(betScreen) + "/TopBar/SepcaialBouns";
     ExpectPasses(bingo.player().ExpectActive(bonus + "/Collect", false));
     const auto shown = bingo.player().TextAt(bonus + "/Time");
     ASSERT_TRUE(shown);
-    EXPECT_LE(*shown, "02:00:00");
-    EXPECT_LE(*TickText::Parse(PlayerGlobalData::PlayerLastChipsRewardTime()), TickText::Now());
+    EXPECT_EQ(shown->substr(0, 3), "02:") << "three hours less the moment the screen took: " << *shown;
+    EXPECT_EQ(PlayerGlobalData::PlayerLastChipsRewardTime(), ahead);
 }
 
 } // namespace

@@ -94,25 +94,30 @@ TEST_F(CreditBonus, MovedOnPastThePeriodItCreditsOnceMore) {
     }
 }
 
-TEST_F(CreditBonus, AClockSetBackWaitsAtMostThePeriod) {
-    clock.Advance(-5h);
+// Shown in this run, the collect time ages on the steady clock: setting the clock back while the
+// game runs neither rewrites it nor delays the bonus.
+TEST_F(CreditBonus, AClockSetBackWhilePlayingWaitsOnlyThePeriod) {
+    const std::int64_t shown = StoredCollect();
+    clock.SetWallClockBy(-5h);
     Refresh();
     ExpectWaiting("02:00:00");
-    EXPECT_EQ(StoredCollect(), TickText::FromMoment(clock.now)) << "a collect time in the future becomes now";
+    EXPECT_EQ(StoredCollect(), shown) << "the collect time is kept";
     clock.Advance(2h + 1s);
     Refresh();
     ExpectReady();
 }
 
+// A collect of an earlier run is read on the wall clock, and the press reads it again: a clock set
+// back while the button shows ready pays nothing, and the count-down shows the longer wait.
 TEST_F(CreditBonus, ReadyButtonPressedAfterTheClockWasSetBackPaysNothing) {
-    clock.Advance(2h + 1s);
+    PrefsKeys::PlayerLastGetCoinsRewardTime.Set(TickText::FromMoment(clock.now - 2h - 1s));
     Refresh();
     ExpectReady();
     const std::int64_t before = PlayerGlobalData::PlayerDollarCount();
-    clock.Advance(-3h);
+    clock.SetWallClockBy(-3h);
     ExpectPasses(game.player().Click(collect));
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before);
-    ExpectWaiting("02:00:00");
+    ExpectWaiting("02:59:59");
 }
 
 } // namespace
