@@ -175,6 +175,7 @@ void Scene::AppendNewChildren(const Object& parent, std::vector<HandleId>& handl
 }
 
 void Scene::RunActivationCallbacks(Object& object) {
+    object.walkPending = false;
     // Index loops: callbacks may add components, which are handled as they come.
     for (std::size_t i = 0; i < object.components.size() && object.activeInHierarchy; ++i) {
         Component& component = *object.components[i];
@@ -195,6 +196,7 @@ void Scene::DeactivateSubtree(Object& object) {
 }
 
 void Scene::RunDeactivationCallbacks(Object& object) {
+    object.walkPending = false;
     // Stops where a callback has activated the object again; that activation has run its own.
     for (std::size_t i = 0; i < object.components.size() && !object.activeInHierarchy; ++i) {
         DeactivateComponent(*object.components[i]);
@@ -377,6 +379,7 @@ void Scene::SetActiveFlags(Object& object, bool active) {
         return;
     }
     object.activeInHierarchy = active;
+    object.walkPending = true;
     for (const auto& child : object.children) {
         if (child->activeSelf) {
             SetActiveFlags(*child, active);
