@@ -32,6 +32,47 @@ void FrameOverObjects(benchmark::State& state) {
 }
 BENCHMARK(FrameOverObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+struct Listener final : engine::Component {
+    int changes = 0;
+    void OnEnable() override { ++changes; }
+    void OnDisable() override { ++changes; }
+};
+
+// Switching a parent of many siblings off and on: two walks over its children.
+void ToggleWideParent(benchmark::State& state) {
+    engine::Engine engine{engine::ResourceIndex{}};
+    auto& scene = engine.GetScene();
+    engine::Object* parent = scene.CreateObject("List");
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        scene.CreateObject("Row", parent)->AddComponent<Listener>();
+    }
+    for (auto _ : state) {
+        parent->SetActive(false);
+        parent->SetActive(true);
+    }
+    state.SetItemsProcessed(state.iterations() * count * 2);
+}
+BENCHMARK(ToggleWideParent)->Arg(10000)->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond);
+
+// Many objects at the top of the scene cleared in one frame, as leaving a crowded screen does.
+void ClearManyTopObjects(benchmark::State& state) {
+    engine::Engine engine{engine::ResourceIndex{}};
+    auto& scene = engine.GetScene();
+    const auto count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < count; ++i) {
+            scene.CreateObject("Row")->AddComponent<Listener>();
+        }
+        state.ResumeTiming();
+        scene.Clear();
+        engine.Step(1.0 / 60.0);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(ClearManyTopObjects)->Arg(10000)->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -10,6 +10,16 @@
 
 namespace engine {
 
+namespace {
+
+// Sampling may switch objects on, whose callbacks may change the clip list that holds `clip`.
+void SampleCopy(const AnimationClip& clip, Object& root, double at) {
+    const AnimationClip held = clip;
+    held.Sample(root, at);
+}
+
+} // namespace
+
 void Animation::DescribeFields(FieldList<Animation>& fields) {
     fields.Field("clips", &Animation::clips).Field("defaultClip", &Animation::defaultClip);
 }
@@ -43,7 +53,7 @@ bool Animation::Play(std::string_view name, double startTime, float playSpeed) {
     const bool atEnd =
         (speed > 0 && time + timeTolerance >= clip->Length()) || (speed < 0 && time <= timeTolerance);
     playing = !atEnd;
-    clip->Sample(Owner(), time);
+    SampleCopy(*clip, Owner(), time);
     if (playing && system != nullptr) {
         system->Track(*this);
     }
@@ -64,7 +74,7 @@ bool Animation::Sample(std::string_view name, double at) {
     if (clip == nullptr) {
         return false;
     }
-    clip->Sample(Owner(), at);
+    SampleCopy(*clip, Owner(), at);
     return true;
 }
 
@@ -122,12 +132,13 @@ void Animation::Advance(double now) {
     if (!playing || !IsActiveAndEnabled()) {
         return; // a hidden clip waits; the time it was hidden does not count
     }
-    const AnimationClip* clip = CurrentClip();
-    if (clip == nullptr) {
+    const AnimationClip* current = CurrentClip();
+    if (current == nullptr) {
         playing = false;
         return;
     }
-    const double length = clip->Length();
+    const AnimationClip clip = *current; // see SampleCopy
+    const double length = clip.Length();
     const double from = time;
     time += speed * elapsed;
     if (speed > 0 && time + timeTolerance >= length) {
@@ -137,9 +148,9 @@ void Animation::Advance(double now) {
         time = 0;
         playing = false;
     }
-    clip->Sample(Owner(), time);
+    clip.Sample(Owner(), time);
     // Called last: a handler may play another clip or destroy the object.
-    for (const Callback<>& call : EventsPassed(*clip, from, time)) {
+    for (const Callback<>& call : EventsPassed(clip, from, time)) {
         call.Invoke();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -42,3 +43,9 @@ private:
 };
 
 } // namespace engine
+
+template <> struct std::hash<engine::HandleId> {
+    std::size_t operator()(const engine::HandleId& id) const noexcept {
+        return std::hash<std::uint64_t>()((std::uint64_t{id.generation} << 32) | id.index);
+    }
+};

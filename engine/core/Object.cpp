@@ -100,7 +100,8 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
         return;
     }
     const bool nowActive = activeSelf && newParent->activeInHierarchy;
-    if (wasActive == nowActive) {
+    // Moved out of a walk before the walk reached it, it is owed the callbacks of its flag.
+    if (wasActive == nowActive && !walkPending) {
         return;
     }
     if (nowActive) {

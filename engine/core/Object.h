@@ -162,6 +162,8 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool activeInHierarchy = false;
+    // Its activity flag has changed and the walk that runs the callbacks has not reached it.
+    bool walkPending = false;
     bool persistent = false;
     Vector2 localPosition{};
     float localRotation = 0;

@@ -42,6 +42,6 @@ template <class U, class T> Ref<U> RefCast(const Ref<T>& ref) {
 
 template <class T> struct std::hash<engine::Ref<T>> {
     std::size_t operator()(const engine::Ref<T>& ref) const noexcept {
-        return std::hash<std::uint64_t>()((std::uint64_t{ref.Id().generation} << 32) | ref.Id().index);
+        return std::hash<engine::HandleId>()(ref.Id());
     }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
+#include <unordered_set>
 
 namespace engine {
 
@@ -167,14 +168,29 @@ template <class F> void Scene::ForEachChild(Object& parent, F&& visit) {
 }
 
 void Scene::AppendNewChildren(const Object& parent, std::vector<HandleId>& handles) {
-    for (const auto& child : parent.children) {
-        if (std::find(handles.begin(), handles.end(), child->Handle()) == handles.end()) {
+    const auto& children = parent.children;
+    if (handles.empty()) {
+        for (const auto& child : children) {
+            handles.push_back(child->Handle());
+        }
+        return;
+    }
+    // Most walks leave the list as it was; one that changed it is searched through a set, so
+    // that a long list stays linear.
+    const auto same = [](const auto& child, HandleId id) { return child->Handle() == id; };
+    if (std::equal(children.begin(), children.end(), handles.begin(), handles.end(), same)) {
+        return;
+    }
+    std::unordered_set<HandleId> seen(handles.begin(), handles.end());
+    for (const auto& child : children) {
+        if (seen.insert(child->Handle()).second) {
             handles.push_back(child->Handle());
         }
     }
 }
 
 void Scene::RunActivationCallbacks(Object& object) {
+    object.walkPending = false;
     // Index loops: callbacks may add components, which are handled as they come.
     for (std::size_t i = 0; i < object.components.size() && object.activeInHierarchy; ++i) {
         Component& component = *object.components[i];
@@ -195,6 +211,7 @@ void Scene::DeactivateSubtree(Object& object) {
 }
 
 void Scene::RunDeactivationCallbacks(Object& object) {
+    object.walkPending = false;
     // Stops where a callback has activated the object again; that activation has run its own.
     for (std::size_t i = 0; i < object.components.size() && !object.activeInHierarchy; ++i) {
         DeactivateComponent(*object.components[i]);
@@ -377,6 +394,7 @@ void Scene::SetActiveFlags(Object& object, bool active) {
         return;
     }
     object.activeInHierarchy = active;
+    object.walkPending = true;
     for (const auto& child : object.children) {
         if (child->activeSelf) {
             SetActiveFlags(*child, active);

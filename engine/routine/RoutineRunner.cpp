@@ -91,17 +91,18 @@ void RoutineRunner::Step(Entry& entry, double now, std::uint64_t frame) {
 }
 
 void RoutineRunner::ResumeDue(double now, std::uint64_t frame) {
+    // False once the routine is stopped or its host is gone, which then stops it.
+    const auto runnable = [](Entry& entry) {
+        if (!entry.stopped && Entity::Lookup(entry.host) == nullptr) {
+            entry.stopped = true;
+        }
+        return !entry.stopped;
+    };
     ++resumeDepth;
     // Index loop: routines started during a step are appended and wait for a later frame.
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].stopped) {
-            continue;
-        }
-        if (Entity::Lookup(entries[i].host) == nullptr) {
-            entries[i].stopped = true;
-            continue;
-        }
-        if (IsDue(entries[i], now, frame)) {
+        // Asked again after the wait: a condition may stop its own routine or end its host.
+        if (runnable(entries[i]) && IsDue(entries[i], now, frame) && runnable(entries[i])) {
             Step(entries[i], now, frame);
         }
     }

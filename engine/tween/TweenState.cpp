@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -38,11 +39,11 @@ double TweenState::Seconds(float seconds) {
 }
 
 void TweenState::Update(Stamp now) {
-    if (finished) {
+    if (phase != Phase::Running) {
         return;
     }
     if (Entity::Lookup(target) == nullptr) {
-        finished = true; // dies with its target, without completing
+        End(); // dies with its target, without completing
         return;
     }
     const double elapsed = ignoreTimeScale ? now.unscaled - created.unscaled : now.scaled - created.scaled;
@@ -67,16 +68,27 @@ void TweenState::Update(Stamp now) {
 }
 
 void TweenState::Kill(bool complete) {
-    if (finished) {
+    if (phase == Phase::Finished || (complete && phase == Phase::Completing)) {
         return;
     }
     if (complete && Entity::Lookup(target) != nullptr && EnsureStarted()) {
-        Complete(loops > 0 ? loops - 1 : currentPass);
+        if (writing) {
+            completeAfterWrite = true; // the end value must not be overwritten by the running write
+        } else {
+            Complete(LastPass());
+        }
         return;
     }
-    finished = true;
-    applier = {};
+    End();
+}
+
+void TweenState::End() {
+    phase = Phase::Finished;
+    completeAfterWrite = false;
     starter = {};
+    if (!writing) {
+        applier = {};
+    }
 }
 
 bool TweenState::EnsureStarted() {
@@ -88,7 +100,14 @@ bool TweenState::EnsureStarted() {
 }
 
 void TweenState::Write(float linearProgress) {
+    writing = true;
     applier(Ease(ease, linearProgress));
+    writing = false;
+    if (phase == Phase::Finished) {
+        applier = {};
+    } else if (std::exchange(completeAfterWrite, false)) {
+        Complete(LastPass());
+    }
 }
 
 // A yoyo pass of odd index runs backwards, so it ends where the tween began.
@@ -97,9 +116,12 @@ float TweenState::FinalProgress(long pass) const {
 }
 
 void TweenState::Complete(long pass) {
+    phase = Phase::Completing;
     Write(FinalProgress(pass));
-    finished = true;
-    applier = {};
+    if (phase == Phase::Finished) {
+        return; // killed by its last write, without completing
+    }
+    End();
     const Callback<> callback = onComplete; // the call may replace or drop the stored one
     callback.Invoke();
 }

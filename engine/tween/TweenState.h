@@ -33,10 +33,11 @@ public:
 
     // Brings the tween to the given clock times: starts, writes, loops or completes it.
     void Update(Stamp now);
-    // Ends the tween; with `complete` it first writes the end value and calls back.
+    // Ends the tween; with `complete` it first writes the end value and calls back. Called from
+    // its own applier, it takes effect once that write returns.
     void Kill(bool complete);
 
-    bool IsActive() const { return !finished && Entity::Lookup(target) != nullptr; }
+    bool IsActive() const { return phase != Phase::Finished && Entity::Lookup(target) != nullptr; }
     // Whether the tween writes `entity`, or a component of it when `entity` is an object.
     bool Targets(HandleId entity) const { return target == entity || targetObject == entity; }
 
@@ -48,10 +49,14 @@ public:
     Callback<> onComplete;
 
 private:
+    enum class Phase { Running, Completing, Finished };
+
     bool EnsureStarted();
     void Write(float linearProgress);
     float FinalProgress(long pass) const;
+    long LastPass() const { return loops > 0 ? loops - 1 : currentPass; }
     void Complete(long pass);
+    void End();
 
     HandleId target;
     HandleId targetObject;
@@ -60,7 +65,11 @@ private:
     Applier applier;
     Stamp created;
     long currentPass = 0;
-    bool finished = false;
+    Phase phase = Phase::Running;
+    // Set while the applier runs: a kill from inside it must not free the applier under it, and
+    // a completing kill waits for that write to return so that the end value is the last one.
+    bool writing = false;
+    bool completeAfterWrite = false;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -256,6 +257,78 @@ TEST_F(ClipEventTest, HandlerOfADestroyedOwnerIsSkipped) {
     animation->Play("Show");
     engine->StepFrames(6, 0.1);
     EXPECT_TRUE(calls.empty());
+}
+
+// Changes the clip list of an Animation when its object is switched on.
+class ClipListChanger final : public Component {
+public:
+    ClipListChanger(Animation* target, std::function<void(std::vector<AnimationClip>&)> edit)
+        : animation(target), change(std::move(edit)) {}
+
+protected:
+    void OnEnable() override { change(animation->clips); }
+
+private:
+    Animation* animation;
+    std::function<void(std::vector<AnimationClip>&)> change;
+};
+
+void GrowClips(std::vector<AnimationClip>& clips) {
+    for (int i = 0; i < 16; ++i) { // enough to move the list
+        clips.push_back(clips.front());
+    }
+}
+
+void EmptyClips(std::vector<AnimationClip>& clips) {
+    clips.clear();
+}
+
+// A clip whose active curve switches on an object whose OnEnable changes the clip list while
+// the clip is being sampled: the step is finished from the clip as it was, its events fire
+// once, and ASan sees no read of the old list.
+TEST(AnimationClipList, ChangedByACallbackOfItsOwnClipLeavesTheStepIntact) {
+    const struct {
+        const char* name;
+        double lightOnAt; // 0: inside the playing call; later: in a frame's step
+        void (*change)(std::vector<AnimationClip>&);
+        float scaleAfterTwoSteps;
+        int shown;
+    } cases[] = {
+        {"grown in a step", 0.2, GrowClips, 1, 1},
+        {"emptied in a step", 0.2, EmptyClips, 1, 1},
+        {"grown as the play starts", 0, GrowClips, 1, 1},
+        {"emptied as the play starts", 0, EmptyClips, 0, 0}, // gone before its first step
+    };
+    RegisterAnimationComponents();
+    for (const auto& c : cases) {
+        TestEngine engine;
+        engine->AddSystem<AnimationSystem>(engine->GetClock());
+        Object* box = engine.scene().CreateObject("Box");
+        Object* light = engine.scene().CreateObject("Light", box);
+        light->SetActive(false);
+        auto* animation = box->AddComponent<Animation>();
+        AnimationClip clip;
+        clip.name = "Reveal";
+        ClipCurve lightCurve{"Light", ClipProperty::Active, {{c.lightOnAt, {1, 0}}}};
+        if (c.lightOnAt > 0) {
+            lightCurve.keys.insert(lightCurve.keys.begin(), ClipKey{0, {0, 0}});
+        }
+        clip.curves.push_back(lightCurve);
+        clip.curves.push_back({"", ClipProperty::LocalScale, {{0, {0, 0}}, {0.4, {2, 2}}}});
+        clip.events.push_back({0.2, "Shown"});
+        animation->clips.push_back(clip);
+        int shown = 0;
+        animation->SetEventHandler("Shown", Callback<>::Closure(nullptr, [&shown] { ++shown; }));
+        light->AddComponent<ClipListChanger>(animation, c.change);
+
+        ASSERT_TRUE(animation->Play("Reveal")) << c.name;
+        engine->StepFrames(2, 0.1);
+        EXPECT_TRUE(light->ActiveSelf()) << c.name;
+        EXPECT_NEAR(box->LocalScale().x, c.scaleAfterTwoSteps, 1e-4f) << c.name;
+        EXPECT_EQ(shown, c.shown) << c.name;
+        engine->StepFrames(4, 0.1);
+        EXPECT_EQ(shown, c.shown) << c.name << ": an event fires once";
+    }
 }
 
 TEST(AnimationClipReader, MalformedCurvesAndKeysAreReportedAndTheRestIsKept) {

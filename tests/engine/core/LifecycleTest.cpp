@@ -250,6 +250,101 @@ TEST(Lifecycle, ChildMovingItselfDuringACallbackDoesNotHideItsNextSibling) {
     }
 }
 
+// A tree for the walk tests: "Screens" holds "a" and "b", with "Elsewhere" beside it; "a"
+// moves "b" from inside one of its callbacks, before the walk has reached "b".
+struct MoveAheadTree {
+    Object* screens;
+    Object* a;
+    Object* b;
+    Object* elsewhere;
+};
+
+struct MoveAheadCase {
+    const char* name;
+    const char* phase;                         // the callback of "a" that moves "b"
+    std::function<Object*(MoveAheadTree&)> to; // where "b" goes
+};
+
+MoveAheadTree BuildMoveAheadTree(Scene& scene, Log& log, bool screensActive, bool elsewhereActive) {
+    MoveAheadTree tree{};
+    tree.elsewhere = scene.CreateObject("Elsewhere");
+    tree.elsewhere->SetActive(elsewhereActive);
+    tree.screens = scene.CreateObject("Screens");
+    tree.screens->SetActive(screensActive);
+    tree.a = scene.CreateObject("a", tree.screens);
+    tree.b = scene.CreateObject("b", tree.screens);
+    tree.a->AddComponent<Recorder>(&log, "a");
+    tree.b->AddComponent<Recorder>(&log, "b");
+    return tree;
+}
+
+void MoveBOnce(MoveAheadTree& tree, const MoveAheadCase& c) {
+    tree.a->GetComponent<Recorder>()->onCallback = [&tree, &c, moved = false](Recorder&,
+                                                                              std::string_view what) mutable {
+        if (what == c.phase && !std::exchange(moved, true)) {
+            tree.b->SetParent(c.to(tree));
+        }
+    };
+}
+
+TEST(Lifecycle, ChildMovedDuringTheActivationWalkIsWoken) {
+    const MoveAheadCase cases[] = {
+        {"from Awake to an active object outside the walk", "Awake", [](auto& t) { return t.elsewhere; }},
+        {"from OnEnable to an active object outside the walk", "OnEnable",
+         [](auto& t) { return t.elsewhere; }},
+        {"from OnEnable to the scene's root", "OnEnable",
+         [](auto&) { return static_cast<Object*>(nullptr); }},
+        {"from Awake under the sibling the walk is at", "Awake", [](auto& t) { return t.a; }},
+        {"from OnEnable under the sibling the walk is at", "OnEnable", [](auto& t) { return t.a; }},
+    };
+    for (const auto& c : cases) {
+        Log log; // before the engine: its shutdown still reports to the log
+        TestEngine engine;
+        MoveAheadTree tree = BuildMoveAheadTree(engine.scene(), log, false, true);
+        MoveBOnce(tree, c);
+        tree.screens->SetActive(true);
+        ASSERT_NE(tree.b->Parent(), tree.screens) << c.name;
+        ASSERT_TRUE(tree.b->ActiveInHierarchy()) << c.name;
+        EXPECT_EQ(Count(log, "b:Awake"), 1) << c.name;
+        EXPECT_EQ(Count(log, "b:OnEnable"), 1) << c.name;
+
+        log.clear();
+        engine.Frame();
+        const auto start = std::find(log.begin(), log.end(), "b:Start");
+        const auto update = std::find(log.begin(), log.end(), "b:Update");
+        EXPECT_NE(start, log.end()) << c.name;
+        EXPECT_LT(start, update) << c.name << ": Start comes before the first Update";
+        EXPECT_NE(update, log.end()) << c.name;
+    }
+}
+
+TEST(Lifecycle, ChildMovedDuringTheDeactivationWalkIsDisabled) {
+    const MoveAheadCase cases[] = {
+        {"to an inactive object outside the walk", "OnDisable", [](auto& t) { return t.elsewhere; }},
+        {"under the sibling the walk is at", "OnDisable", [](auto& t) { return t.a; }},
+    };
+    for (const auto& c : cases) {
+        Log log; // before the engine: its shutdown still reports to the log
+        TestEngine engine;
+        MoveAheadTree tree = BuildMoveAheadTree(engine.scene(), log, true, false);
+        MoveBOnce(tree, c);
+        engine.Frame();
+        log.clear();
+
+        tree.screens->SetActive(false);
+        ASSERT_NE(tree.b->Parent(), tree.screens) << c.name;
+        EXPECT_EQ(Count(log, "b:OnDisable"), 1) << c.name;
+
+        log.clear();
+        tree.b->Parent()->SetActive(true);
+        tree.screens->SetActive(true);
+        ASSERT_TRUE(tree.b->ActiveInHierarchy()) << c.name;
+        EXPECT_EQ(Count(log, "b:OnEnable"), 1) << c.name << ": enabled again when reactivated";
+        engine.Frame();
+        EXPECT_EQ(Count(log, "b:Update"), 1) << c.name;
+    }
+}
+
 TEST(Lifecycle, ComponentsAddedWhileAnObjectIsDestroyedLeaveThePassIntact) {
     for (const std::string phase : {"OnDisable", "OnDestroy"}) {
         Log log; // before the engine: its shutdown still reports to the log

@@ -94,6 +94,45 @@ TEST(Routine, WaitUntilChecksEachFrame) {
     EXPECT_EQ(stage, 2);
 }
 
+Routine UntilThen(std::function<bool()> condition, int* stage) {
+    *stage = 1;
+    co_await WaitUntil(std::move(condition));
+    *stage = 2;
+    co_await WaitOneFrame();
+    *stage = 3;
+}
+
+// A condition that stops its routine, or ends its host, is the routine's last act: the step
+// after the wait never runs.
+TEST(Routine, ConditionThatStopsItsRoutineGetsNoFurtherStep) {
+    const struct {
+        const char* name;
+        std::function<void(Host&, const RoutineId&)> stop;
+    } cases[] = {
+        {"stops its routine", [](Host& host, const RoutineId& id) { host.StopRoutine(id); }},
+        {"stops every routine of its host", [](Host& host, const RoutineId&) { host.StopAllRoutines(); }},
+        {"destroys its host", [](Host& host, const RoutineId&) { host.GetScene().Destroy(&host); }},
+        {"destroys its host's object",
+         [](Host& host, const RoutineId&) { host.GetScene().Destroy(&host.Owner()); }},
+    };
+    for (const auto& c : cases) {
+        TestEngine engine;
+        auto* host = engine.scene().CreateObject("H")->AddComponent<Host>();
+        RoutineId id;
+        int stage = 0;
+        id = host->StartRoutine(UntilThen(
+            [&] {
+                c.stop(*host, id);
+                return true;
+            },
+            &stage));
+        engine->StepFrames(3, 0.1);
+        EXPECT_EQ(stage, 1) << c.name;
+        EXPECT_TRUE(id.IsFinished()) << c.name;
+        EXPECT_EQ(engine.scene().Routines().Count(), 0u) << c.name;
+    }
+}
+
 Routine TouchHostLater(Host* host, int* touched) {
     co_await WaitForSeconds(0.1);
     *touched = host->Owner().Name().size() > 0 ? 1 : 0;

@@ -332,6 +332,49 @@ TEST_F(TweenTest, ValueTweenStopsWhenItsOwnerIsDestroyed) {
     EXPECT_EQ(calls, 2);
 }
 
+// A count-up whose setter kills its own tween: the kill ends it where it stands, or for a
+// completing kill at its end value once the running write returns, then calls back.
+TEST_F(TweenTest, ValueSetterThatKillsItsOwnTweenEndsIt) {
+    enum class Via { Handle, Owner };
+    const struct {
+        const char* name;
+        float killAt; // the first value at which the setter kills
+        bool complete;
+        Via via;
+        std::vector<float> written;
+        int completed;
+    } cases[] = {
+        {"kill halfway", 0.4f, false, Via::Handle, {0.2f, 0.4f}, 0},
+        {"completing kill halfway", 0.4f, true, Via::Handle, {0.2f, 0.4f, 1}, 1},
+        {"kill of the owner's tweens halfway", 0.4f, false, Via::Owner, {0.2f, 0.4f}, 0},
+        {"completing kill of the owner's tweens halfway", 0.4f, true, Via::Owner, {0.2f, 0.4f, 1}, 1},
+        {"kill in the final write", 1, false, Via::Handle, {0.2f, 0.4f, 0.6f, 0.8f, 1}, 0},
+        {"completing kill in the final write", 1, true, Via::Handle, {0.2f, 0.4f, 0.6f, 0.8f, 1}, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<float> written;
+        int completed = 0;
+        TweenHandle tween;
+        tween = Tween::Value(owner, 0, 1, 0.5f, [&](float value) {
+                    if (value + 1e-4f >= c.killAt) {
+                        if (c.via == Via::Handle) {
+                            tween.Kill(c.complete);
+                        } else {
+                            Tween::Kill(owner, c.complete);
+                        }
+                    }
+                    written.push_back(value); // after the kill, as a label shows what it was given
+                }).OnComplete(Count(completed));
+        Frames(8);
+        ASSERT_EQ(written.size(), c.written.size()) << c.name;
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            EXPECT_NEAR(written[i], c.written[i], 1e-4f) << c.name << ": write " << i;
+        }
+        EXPECT_EQ(completed, c.completed) << c.name;
+        EXPECT_FALSE(tween.IsActive()) << c.name;
+    }
+}
+
 TEST_F(TweenTest, TweenStartedByACompletionRunsNext) {
     Tween::LocalMove(target, {10, 0}, 0.2f).OnComplete(Callback<>::Closure(owner, [this] {
         Tween::LocalMove(target, {0, 0}, 0.2f);
