@@ -7,13 +7,17 @@
 namespace {
 
 engine::Json::Value StoredIds() {
-    engine::Json::Value ids =
-        engine::Json::Value::parse(PrefsKeys::GrantedPurchaseOrders.Get(), nullptr, false);
-    if (ids.is_discarded() || !ids.is_array()) {
+    auto ids = engine::Json::Parse(PrefsKeys::GrantedPurchaseOrders.Get(),
+                                   "Preference " + std::string(PrefsKeys::GrantedPurchaseOrders.name),
+                                   "no order counts as granted");
+    if (!ids) {
+        return engine::Json::Value::array();
+    }
+    if (!ids->is_array()) {
         spdlog::error("The granted purchase orders are not a list; they read as none");
         return engine::Json::Value::array();
     }
-    return ids;
+    return std::move(*ids);
 }
 
 } // namespace
