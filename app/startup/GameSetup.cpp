@@ -3,6 +3,7 @@
 #include "app/RegisterAppComponents.h"
 #include "app/data/PlayerGlobalData.h"
 #include "app/screens/UIManager.h"
+#include "app/screens/UIType.h"
 #include "app/startup/AppConstString.h"
 #include "app/util/ResourceManager.h"
 #include "bingo/RegisterBingoComponents.h"
@@ -167,5 +168,7 @@ engine::ProgramHooks GameProgramHooks() {
     hooks.folderName = "orvanta";
     hooks.version = ORVANTA_VERSION;
     hooks.setUp = SetUpGame;
+    // Without its lobby the game shows nothing to play.
+    hooks.requiredTemplates = {UIType::VPMainPage.prefabName};
     return hooks;
 }
