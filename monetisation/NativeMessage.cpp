@@ -44,15 +44,18 @@ std::optional<NativeMessage> NativeMessage::Parse(std::string_view text) {
         spdlog::warn("Native message of {} bytes dropped: more than {}", text.size(), maxTextBytes);
         return std::nullopt;
     }
-    const Json::Value root = Json::Value::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    const auto root = Json::Parse(text, "Native message", "it is dropped");
+    if (!root) {
+        return std::nullopt;
+    }
+    if (!root->is_object()) {
         spdlog::warn("Native message dropped: not a JSON object");
         return std::nullopt;
     }
     NativeMessage message;
-    message.tag = ShortText(root, "tag", maxTagBytes);
-    message.code = Code(root);
-    message.data = ShortText(root, "data", maxDataBytes);
-    message.orderId = ShortText(root, "orderId", maxOrderIdBytes);
+    message.tag = ShortText(*root, "tag", maxTagBytes);
+    message.code = Code(*root);
+    message.data = ShortText(*root, "data", maxDataBytes);
+    message.orderId = ShortText(*root, "orderId", maxOrderIdBytes);
     return message;
 }

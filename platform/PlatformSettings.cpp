@@ -58,7 +58,7 @@ PlatformSettings::Store ReadStore(const Json::Value& store) {
 } // namespace
 
 PlatformSettings PlatformSettings::Parse(std::string_view text) {
-    const Json::Value root = Json::Read(text);
+    const Json::Value root = Json::Read(text, "Platform settings " + std::string(ResourcePath));
     PlatformSettings settings;
     const Json::Value& sandbox = Json::GetObject(root, "sandbox");
     settings.mode = ReadMode(sandbox);

@@ -22,8 +22,12 @@ constexpr std::size_t maxProducts = 64;
 
 std::vector<std::string> ReadProductList(std::string_view text) {
     std::vector<std::string> products;
-    const Json::Value list = Json::Value::parse(text, nullptr, false);
-    if (list.is_discarded() || !list.is_array() || list.size() > maxProducts) {
+    const auto parsed = Json::Parse(text, "Sandbox store: the product list", "no product is listed");
+    if (!parsed) {
+        return products;
+    }
+    const Json::Value& list = *parsed;
+    if (!list.is_array() || list.size() > maxProducts) {
         spdlog::error("Sandbox store: the product list is not a JSON array of at most {} ids", maxProducts);
         return products;
     }

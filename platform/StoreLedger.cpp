@@ -86,12 +86,13 @@ void StoreLedger::Load() {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const Json::Value root = Json::Value::parse(text.str(), nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("orders") || !root["orders"].is_array()) {
+    const auto root =
+        Json::Parse(text.str(), "Sandbox store: the ledger " + file.string(), "it is set aside");
+    if (!root || !root->is_object() || !root->contains("orders") || !(*root)["orders"].is_array()) {
         MoveAside("it is not a ledger");
         return;
     }
-    for (const Json::Value& entry : root["orders"]) {
+    for (const Json::Value& entry : (*root)["orders"]) {
         auto order = ReadOrder(entry);
         if (!order || Owns(order->orderId)) {
             spdlog::warn("Sandbox store: skipped a ledger entry that is not a well-formed order");

@@ -31,11 +31,12 @@ std::optional<std::int32_t> StateOf(const std::string& key, const engine::Json::
         number = value.get<double>();
     } else {
         spdlog::warn("Tourist guide {} has the state {}, which is no whole number; it is dropped", key,
-                     value.dump());
+                     engine::Json::Describe(value));
         return std::nullopt;
     }
     if (number < lowest || number > highest) {
-        spdlog::warn("Tourist guide {} has the state {}, beyond 32 bits; it is clamped", key, value.dump());
+        spdlog::warn("Tourist guide {} has the state {}, beyond 32 bits; it is clamped", key,
+                     engine::Json::Describe(value));
         return number < lowest ? lowest : highest;
     }
     return static_cast<std::int32_t>(number);
@@ -48,7 +49,8 @@ engine::Json::Value TouristGuideManager::ReadTable(std::string_view text) {
     if (text.empty()) {
         return table;
     }
-    const std::optional<engine::Json::Value> parsed = MiniJsonExtensions::HashtableFromJson(text);
+    const std::optional<engine::Json::Value> parsed =
+        MiniJsonExtensions::HashtableFromJson(text, _touritstGuideDataKey);
     if (!parsed) {
         spdlog::warn("{} is no JSON object; every tourist guide starts as not done", _touritstGuideDataKey);
         return table;

@@ -432,13 +432,18 @@ const engine::Json::Value* PlayerGlobalData::LoadedLevelData() {
         spdlog::warn("The bingo level table {} is missing", levelCongfigPath);
         return nullptr;
     }
-    engine::Json::Value table = engine::Json::Read(asset->text);
-    if (!table.is_object()) {
-        spdlog::warn("The bingo level table {} holds JSON {}, not an object", levelCongfigPath,
-                     table.type_name());
+    // Unreadable, it counts as missing.
+    auto table = engine::Json::Parse(asset->text, "The bingo level table " + std::string(levelCongfigPath),
+                                     "it counts as missing");
+    if (!table) {
         return nullptr;
     }
-    s_GameLevelData = std::move(table);
+    if (!table->is_object()) {
+        spdlog::warn("The bingo level table {} holds JSON {}, not an object", levelCongfigPath,
+                     table->type_name());
+        return nullptr;
+    }
+    s_GameLevelData = std::move(*table);
     return &*s_GameLevelData;
 }
 

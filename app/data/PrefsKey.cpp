@@ -23,7 +23,8 @@ std::optional<std::int64_t> ReadTicks(std::string_view keyName, PrefsTickDefault
 }
 
 engine::Json::Value ReadJsonObject(std::string_view keyName, std::string_view defaultText) {
-    engine::Json::Value value = engine::Json::Read(engine::Prefs::GetString(keyName, defaultText));
+    engine::Json::Value value = engine::Json::Read(engine::Prefs::GetString(keyName, defaultText),
+                                                   "Preference " + std::string(keyName));
     if (!value.is_object()) {
         spdlog::warn("Preference {} holds JSON {} where an object belongs; it reads as an empty object",
                      keyName, value.type_name());

@@ -36,17 +36,6 @@ std::string KeyName(std::string_view section, std::string_view key) {
     return section.empty() ? std::string(key) : std::string(section) + "." + std::string(key);
 }
 
-// The parser's message without its code and without the input it quotes after "last read",
-// which can be as long as the file.
-std::string ParseProblem(const Json::Value::parse_error& error) {
-    std::string_view message = error.what();
-    if (const auto code = message.find("] ");
-        message.starts_with("[json.exception") && code != message.npos) {
-        message.remove_prefix(code + 2);
-    }
-    return std::string(message.substr(0, message.find("; last read: ")));
-}
-
 // Reads the members of one settings file, naming the file and the key in every warning, so a
 // maker can tell what to mend. A missing member keeps its default quietly.
 class SettingsReader final {
@@ -55,14 +44,11 @@ public:
 
     // The parsed text when it is an object; else an empty one, with a warning.
     Json::Value Root(std::string_view text) const {
-        Json::Value root;
-        try {
-            root = Json::Value::parse(text);
-        } catch (const Json::Value::parse_error& error) {
-            spdlog::warn("Settings file {} is not readable JSON ({}); using the built-in defaults", file,
-                         ParseProblem(error));
+        auto parsed = Json::Parse(text, fmt::format("Settings file {}", file), "using the built-in defaults");
+        if (!parsed) {
             return Json::Value::object();
         }
+        Json::Value root = std::move(*parsed);
         if (!root.is_object()) {
             spdlog::warn("Settings file {} holds {} {} instead of an object; using the built-in defaults",
                          file, Article(root), root.type_name());

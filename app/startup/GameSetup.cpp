@@ -4,11 +4,13 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/RewardMark.h"
 #include "app/screens/UIManager.h"
+#include "app/screens/UIType.h"
 #include "app/startup/AppConstString.h"
 #include "app/util/ResourceManager.h"
 #include "bingo/RegisterBingoComponents.h"
 #include "bingo/shop/BingoShopUICtrl.h"
 #include "bingo/video/BingoGuideSeam.h"
+#include "engine/json/Json.h"
 #include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/TextAsset.h"
@@ -132,10 +134,16 @@ void ConnectSeams() {
         engine::Prefs::SetInt(key, value);
     };
     // The older screens read their rules file as a text resource and deal from the game's generator.
+    // Unreadable, the file counts as missing; it is tried here so that the warning names the file
+    // and where reading stopped.
     VideoPukerDataMannager::rulersReader = []() -> std::optional<std::string> {
-        const auto asset = engine::Engine::Current().GetResources().Load<engine::TextAsset>(
-            AppConstString::videoRulersConfigPath);
-        return asset ? std::optional(asset->text) : std::nullopt;
+        const std::string_view path = AppConstString::videoRulersConfigPath;
+        const auto asset = engine::Engine::Current().GetResources().Load<engine::TextAsset>(path);
+        if (!asset || !engine::Json::Parse(asset->text, "The poker rules " + std::string(path),
+                                           "they count as missing")) {
+            return std::nullopt;
+        }
+        return asset->text;
     };
     VideoPukerRewardManarger::randomBelow = [](std::uint64_t bound) {
         return engine::Random::Default().Below(bound);
@@ -177,5 +185,7 @@ engine::ProgramHooks GameProgramHooks() {
     hooks.folderName = "orvanta";
     hooks.version = ORVANTA_VERSION;
     hooks.setUp = SetUpGame;
+    // Without its lobby the game shows nothing to play.
+    hooks.requiredTemplates = {UIType::VPMainPage.prefabName};
     return hooks;
 }

@@ -13,9 +13,14 @@ using Value = MiniJsonExtensions::Value;
 
 constexpr std::int32_t missing = -1;
 
-std::optional<Value> ParsedAs(std::string_view text, bool (Value::*isKind)() const noexcept) {
-    Value parsed = Value::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !(parsed.*isKind)()) {
+// Empty text is absent quietly; unreadable text is absent with the reader's warning.
+std::optional<Value> ParsedAs(std::string_view text, std::string_view source,
+                              bool (Value::*isKind)() const noexcept) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    auto parsed = engine::Json::Parse(text, source);
+    if (!parsed || !((*parsed).*isKind)()) {
         return std::nullopt;
     }
     return parsed;
@@ -77,7 +82,7 @@ template <std::signed_integral T> std::optional<T> AsInteger(const Value& value)
             return text.starts_with('-') ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
         }
     }
-    spdlog::warn("JSON value {} is not an integer", value.dump());
+    spdlog::warn("JSON value {} is not an integer", engine::Json::Describe(value));
     return std::nullopt;
 }
 
@@ -88,12 +93,12 @@ template <std::signed_integral T> T IntegerMember(const Value& table, std::strin
 
 } // namespace
 
-std::optional<Value> MiniJsonExtensions::HashtableFromJson(std::string_view text) {
-    return ParsedAs(text, &Value::is_object);
+std::optional<Value> MiniJsonExtensions::HashtableFromJson(std::string_view text, std::string_view source) {
+    return ParsedAs(text, source, &Value::is_object);
 }
 
-std::optional<Value> MiniJsonExtensions::ArrayListFromJson(std::string_view text) {
-    return ParsedAs(text, &Value::is_array);
+std::optional<Value> MiniJsonExtensions::ArrayListFromJson(std::string_view text, std::string_view source) {
+    return ParsedAs(text, source, &Value::is_array);
 }
 
 std::string MiniJsonExtensions::ToJson(const Value& table, bool indent, bool sortKey) {

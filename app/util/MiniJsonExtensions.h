@@ -19,12 +19,20 @@ public:
 
     MiniJsonExtensions() = delete;
 
-    // The parsed text when it is an object; empty for empty, unreadable or other text.
-    static std::optional<Value> HashtableFromJson(std::string_view text);
-    static std::optional<Value> DecodeJson(std::string_view text) { return HashtableFromJson(text); }
+    // The parsed text when it is an object; empty for empty, unreadable or other text. `source`
+    // names the text (a stored key, a file) in the warning about unreadable text.
+    static std::optional<Value> HashtableFromJson(std::string_view text,
+                                                  std::string_view source = "JSON text");
+    static std::optional<Value> DecodeJson(std::string_view text, std::string_view source = "JSON text") {
+        return HashtableFromJson(text, source);
+    }
     // The parsed text when it is a list.
-    static std::optional<Value> ArrayListFromJson(std::string_view text);
-    static std::optional<Value> DecodeArrayJosn(std::string_view text) { return ArrayListFromJson(text); }
+    static std::optional<Value> ArrayListFromJson(std::string_view text,
+                                                  std::string_view source = "JSON text");
+    static std::optional<Value> DecodeArrayJosn(std::string_view text,
+                                                std::string_view source = "JSON text") {
+        return ArrayListFromJson(text, source);
+    }
 
     // Compact text in insertion order unless asked to indent or to sort the keys.
     static std::string ToJson(const Value& table, bool indent = false, bool sortKey = false);
@@ -49,14 +57,14 @@ public:
     template <class T> static std::string NewToJson(const T* object) {
         return object != nullptr ? NewToJson(*object) : std::string();
     }
-    template <class T> static std::optional<T> NewDecodeJosn(std::string_view text) {
-        const Value parsed = Value::parse(text, nullptr, false);
-        if (parsed.is_discarded()) {
-            spdlog::warn("Unreadable JSON text; no value read");
+    template <class T>
+    static std::optional<T> NewDecodeJosn(std::string_view text, std::string_view source = "JSON text") {
+        const auto parsed = engine::Json::Parse(text, source, "no value read");
+        if (!parsed) {
             return std::nullopt;
         }
         try {
-            return parsed.get<T>();
+            return parsed->get<T>();
         } catch (const Value::exception& error) {
             spdlog::warn("JSON text of the wrong shape: {}", error.what());
             return std::nullopt;

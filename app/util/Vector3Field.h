@@ -9,7 +9,7 @@ template <> struct engine::FieldReader<Vector3> {
         if (const auto xyz = ReadNumberList<float>(value); xyz && xyz->size() == 3) {
             out = {(*xyz)[0], (*xyz)[1], (*xyz)[2]};
         } else {
-            context.Error("expected [x, y, z], got " + value.dump());
+            context.Error("expected [x, y, z], got " + Json::Describe(value));
         }
     }
 };

@@ -11,7 +11,7 @@ int BingoDataConfig::ReadInt(std::string_view key) {
     const engine::Json::Value value = PlayerGlobalData::GetPlayerSaveData(key, 0);
     if (!value.is_number()) {
         spdlog::warn("{} holds {} for bingo level {} where a number belongs; it reads as 0", key,
-                     value.dump(), PlayerGlobalData::gameNowPlayLevel);
+                     engine::Json::Describe(value), PlayerGlobalData::gameNowPlayLevel);
         return 0;
     }
     return engine::Json::AsInt(value);

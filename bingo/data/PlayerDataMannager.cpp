@@ -58,9 +58,11 @@ std::optional<engine::Json::Value> ParseStoredObject(std::string_view key, const
     if (text.empty()) {
         return std::nullopt;
     }
-    auto parsed = engine::Json::Value::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        spdlog::error("Preference {} holds unreadable data \"{}\"; it is set aside", key, text);
+    auto parsed =
+        engine::Json::Parse(text, "Preference " + std::string(key), "the unreadable data is set aside");
+    if (parsed && !parsed->is_object()) {
+        spdlog::error("Preference {} holds {} where an object belongs; it is set aside", key,
+                      engine::Json::Describe(*parsed));
         return std::nullopt;
     }
     return parsed;

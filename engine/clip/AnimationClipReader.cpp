@@ -13,20 +13,20 @@ std::optional<Vector2> ReadKeyValue(const JsonValue& value, ClipProperty propert
         if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
             return Vector2{value[0].get<float>(), value[1].get<float>()};
         }
-        context.Error("a clip key expects [x, y], got " + value.dump());
+        context.Error("a clip key expects [x, y], got " + Json::Describe(value));
         return std::nullopt;
     case ClipProperty::CanvasGroupAlpha:
     case ClipProperty::GraphicAlpha:
         if (value.is_number()) {
             return Vector2{value.get<float>(), 0};
         }
-        context.Error("a clip key expects a number, got " + value.dump());
+        context.Error("a clip key expects a number, got " + Json::Describe(value));
         return std::nullopt;
     case ClipProperty::Active:
         if (value.is_boolean()) {
             return Vector2{value.get<bool>() ? 1.0f : 0.0f, 0};
         }
-        context.Error("a clip key expects true or false, got " + value.dump());
+        context.Error("a clip key expects true or false, got " + Json::Describe(value));
         return std::nullopt;
     }
     return std::nullopt;
@@ -34,13 +34,14 @@ std::optional<Vector2> ReadKeyValue(const JsonValue& value, ClipProperty propert
 
 void ReadKeys(const JsonValue& keys, ClipCurve& curve, TemplateContext& context) {
     if (!keys.is_array()) {
-        context.Error("clip keys expect a list, got " + keys.dump());
+        context.Error("clip keys expect a list, got " + Json::Describe(keys));
         return;
     }
     for (const JsonValue& key : keys) {
         if (!key.is_object() || !key.contains("time") || !key["time"].is_number() ||
             key["time"].get<double>() < 0 || !key.contains("value")) {
-            context.Error("a clip key expects {\"time\": seconds >= 0, \"value\": ...}, got " + key.dump());
+            context.Error("a clip key expects {\"time\": seconds >= 0, \"value\": ...}, got " +
+                          Json::Describe(key));
             continue;
         }
         if (const auto value = ReadKeyValue(key["value"], curve.property, context)) {
@@ -54,7 +55,7 @@ void ReadKeys(const JsonValue& keys, ClipCurve& curve, TemplateContext& context)
 
 std::optional<ClipCurve> ReadCurve(const JsonValue& node, TemplateContext& context) {
     if (!node.is_object()) {
-        context.Error("a clip curve expects an object, got " + node.dump());
+        context.Error("a clip curve expects an object, got " + Json::Describe(node));
         return std::nullopt;
     }
     const std::string propertyName = node.contains("property") && node["property"].is_string()
@@ -84,7 +85,7 @@ void ReadEvents(const JsonValue& node, AnimationClip& clip, TemplateContext& con
             event["time"].get<double>() < 0 || !event.contains("function") ||
             !event["function"].is_string() || event["function"].get<std::string>().empty()) {
             context.Error("a clip event expects {\"time\": seconds >= 0, \"function\": name}, got " +
-                          event.dump());
+                          Json::Describe(event));
             continue;
         }
         clip.events.push_back({event["time"].get<double>(), event["function"].get<std::string>()});
@@ -97,7 +98,7 @@ void ReadEvents(const JsonValue& node, AnimationClip& clip, TemplateContext& con
 
 void FieldReader<AnimationClip>::Read(const JsonValue& value, AnimationClip& out, TemplateContext& context) {
     if (!value.is_object() || !value.contains("name") || !value["name"].is_string()) {
-        context.Error("a clip expects {\"name\": text, \"curves\": [...]}, got " + value.dump());
+        context.Error("a clip expects {\"name\": text, \"curves\": [...]}, got " + Json::Describe(value));
         return;
     }
     out.name = value["name"].get<std::string>();

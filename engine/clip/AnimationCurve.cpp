@@ -70,7 +70,7 @@ float AnimationCurve::Evaluate(float time) const {
 void FieldReader<AnimationCurve>::Read(const JsonValue& value, AnimationCurve& out,
                                        TemplateContext& context) {
     if (!value.is_array()) {
-        context.Error("expected a curve [{\"time\": t, \"value\": v}, ...], got " + value.dump());
+        context.Error("expected a curve [{\"time\": t, \"value\": v}, ...], got " + Json::Describe(value));
         return;
     }
     std::vector<CurveKey> keys;
@@ -78,13 +78,13 @@ void FieldReader<AnimationCurve>::Read(const JsonValue& value, AnimationCurve& o
         const auto key = ReadKey(element);
         if (!key) {
             context.Error("expected a curve key {time, value[, inTangent, outTangent]}, got " +
-                          element.dump());
+                          Json::Describe(element));
             return;
         }
         keys.push_back(*key);
     }
     if (!AnimationCurve::IsValidKeys(keys)) {
-        context.Error("curve keys must be in increasing time, got " + value.dump());
+        context.Error("curve keys must be in increasing time, got " + Json::Describe(value));
         return;
     }
     out = AnimationCurve(std::move(keys));

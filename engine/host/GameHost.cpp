@@ -44,7 +44,7 @@ bool GameHost::LoadScene(std::string_view path) {
     if (engine->LoadScene(path)) {
         return true;
     }
-    spdlog::error("The scene template {} is missing; nothing to play", path);
+    spdlog::error("The scene template {} is missing or unreadable; nothing to play", path);
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/os/DataFolder.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Template.h"
 #include "engine/script/ScriptRunner.h"
 
 #include <filesystem>
@@ -152,6 +153,12 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     Engine& engine = opened.host->GetEngine();
     if (hooks.configure) {
         hooks.configure(engine);
+    }
+    for (const std::string& path : hooks.requiredTemplates) {
+        if (!engine.GetResources().Load<Template>(path)) {
+            spdlog::error("{} cannot start without the template {}", hooks.productName, path);
+            return 1;
+        }
     }
     if (!opened.host->LoadScene(options.scene)) {
         return 1;

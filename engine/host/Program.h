@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,9 @@ struct ProgramHooks {
     std::string version;
     std::function<void()> setUp;
     std::function<void(Engine&)> configure;
+    // Templates the game cannot be played without: when one is missing or unreadable, the
+    // program stops before the scene loads.
+    std::vector<std::string> requiredTemplates;
 };
 
 // Runs the game's program: parses the command line, opens the data folder and the log,

@@ -23,10 +23,34 @@ public:
 
     Json() = delete;
 
+    // The deepest nesting of lists and objects that a text may hold. Everything that walks a
+    // value recursively (copies, comparisons, writing) stays well within the stack below it.
+    static constexpr int maxDepth = 512;
+
     // Compact text. Text that is not valid UTF-8 is written with replacement characters.
     static std::string Write(const Value& value);
-    // The parsed value; an empty object for empty or unreadable text.
-    static Value Read(std::string_view text);
+    // The parsed value, or none with a warning: "<source> is not readable JSON at byte <n>
+    // (<why>); <consequence>", where source names the file or the stored key. That holds for
+    // text that is not JSON, a number beyond the range of a double and nesting deeper than
+    // maxDepth; no input makes it throw. V is Value or nlohmann::json.
+    template <class V = Value>
+    static std::optional<V> Parse(std::string_view text, std::string_view source,
+                                  std::string_view consequence = "it is not read");
+    // The parsed value; an empty object for blank text (quietly) and for unreadable text (with
+    // Parse's warning).
+    static Value Read(std::string_view text, std::string_view source = "JSON text");
+
+    // A value as a log line shows it, without walking into it: a scalar as written, cut to an
+    // excerpt; a list or an object by its size ("a list of 3 elements").
+    template <class V> static std::string Describe(const V& value) {
+        if (value.is_array()) {
+            return Counted("a list of ", value.size(), " element");
+        }
+        if (value.is_object()) {
+            return Counted("an object of ", value.size(), " member");
+        }
+        return Excerpt(value.dump(-1, ' ', false, V::error_handler_t::replace));
+    }
 
     // A missing or null member gives the default quietly; a member of another kind gives the
     // default with a warning. Numbers convert between integer and floating point: fractions
@@ -67,6 +91,8 @@ private:
         return limit;
     }
     static void WarnSaturated(const Value& value, const std::string& limit);
+    static std::string Counted(std::string_view kind, std::size_t count, std::string_view noun);
+    static std::string Excerpt(std::string_view written);
     static constexpr double TwoToThe(int exponent) {
         double result = 1.0;
         for (int i = 0; i < exponent; ++i) {

@@ -1,9 +1,10 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/json/Json.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/ResourceFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
@@ -31,12 +32,17 @@ std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::filesystem::path& file, 
 SpriteBorder Sprite::ReadBorder(const std::filesystem::path& imageFile) {
     std::filesystem::path sidecar = imageFile;
     sidecar.replace_extension(".sprite");
-    std::ifstream in(sidecar);
-    if (!in) {
+    std::error_code error;
+    if (!std::filesystem::exists(sidecar, error)) {
         return {};
     }
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    const auto* border = json.is_object() && json.contains("border") ? &json["border"] : nullptr;
+    const auto text = ResourceFile::ReadText(sidecar, "Sprite border");
+    const auto json = text ? Json::Parse<nlohmann::json>(*text, sidecar.string(), "the sprite is not sliced")
+                           : std::nullopt;
+    if (!json) {
+        return {};
+    }
+    const auto* border = json->is_object() && json->contains("border") ? &(*json)["border"] : nullptr;
     if (border == nullptr || !border->is_array() || border->size() != 4 ||
         !std::all_of(border->begin(), border->end(), [](const auto& v) { return v.is_number() && v >= 0; })) {
         spdlog::warn("{} should hold {{\"border\": [left, bottom, right, top]}}; the sprite is not sliced",

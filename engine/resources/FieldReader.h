@@ -51,7 +51,7 @@ template <class V> struct FieldReader<V, std::enable_if_t<std::is_arithmetic_v<V
         if (const auto read = Json::TryAs<V>(value)) {
             out = *read;
         } else {
-            context.Error("expected a number or flag, got " + value.dump());
+            context.Error("expected a number or flag, got " + Json::Describe(value));
         }
     }
 };
@@ -61,7 +61,7 @@ template <> struct FieldReader<std::string> {
         if (auto read = Json::TryAs<std::string>(value)) {
             out = std::move(*read);
         } else {
-            context.Error("expected a text, got " + value.dump());
+            context.Error("expected a text, got " + Json::Describe(value));
         }
     }
 };
@@ -72,7 +72,7 @@ template <> struct FieldReader<Vector2> {
         if (const auto xy = ReadNumberList<float>(value); xy && xy->size() == 2) {
             out = {(*xy)[0], (*xy)[1]};
         } else {
-            context.Error("expected [x, y], got " + value.dump());
+            context.Error("expected [x, y], got " + Json::Describe(value));
         }
     }
 };
@@ -90,7 +90,7 @@ template <> struct FieldReader<Color> {
             out = {(*rgba)[0], (*rgba)[1], (*rgba)[2], rgba->size() == 4 ? (*rgba)[3] : 1.0f};
             return;
         }
-        context.Error("expected a colour, got " + value.dump());
+        context.Error("expected a colour, got " + Json::Describe(value));
     }
 };
 
@@ -104,7 +104,7 @@ struct FieldReader<Ref<T>, std::enable_if_t<std::is_same_v<T, Object> || std::is
             return;
         }
         if (!value.is_object() || !value.contains("ref") || !value["ref"].is_string()) {
-            context.Error("expected {\"ref\": path}, got " + value.dump());
+            context.Error("expected {\"ref\": path}, got " + Json::Describe(value));
             return;
         }
         const std::string path = value["ref"].get<std::string>();
@@ -139,7 +139,7 @@ template <LoadableResource R> struct FieldReader<std::shared_ptr<const R>> {
             return;
         }
         if (!value.is_string()) {
-            context.Error("expected a resource path, got " + value.dump());
+            context.Error("expected a resource path, got " + Json::Describe(value));
             return;
         }
         out = context.resources->Load<R>(value.get<std::string>());
@@ -153,7 +153,7 @@ template <LoadableResource R> struct FieldReader<std::shared_ptr<const R>> {
 template <class V> struct FieldReader<std::vector<V>> {
     static void Read(const JsonValue& value, std::vector<V>& out, TemplateContext& context) {
         if (!value.is_array()) {
-            context.Error("expected a list, got " + value.dump());
+            context.Error("expected a list, got " + Json::Describe(value));
             return;
         }
         out.clear();

@@ -27,7 +27,7 @@ const JsonValue* ListAt(const JsonValue& node, const char* key, TemplateContext&
     }
     const JsonValue& list = node[key];
     if (!list.is_array()) {
-        context.Error(std::string("expected a list of ") + key + ", got " + list.dump());
+        context.Error(std::string("expected a list of ") + key + ", got " + Json::Describe(list));
         return nullptr;
     }
     return &list;
@@ -78,7 +78,7 @@ void TemplateBuilder::Finish(TemplateContext& context) {
 // so a typo costs that node and not the template.
 Object* TemplateBuilder::Build(const JsonValue& node, Object& parent, TemplateContext& context, int depth) {
     if (!node.is_object()) {
-        context.Error("expected an object, got " + node.dump());
+        context.Error("expected an object, got " + Json::Describe(node));
         return nullptr;
     }
     if (depth > maxDepth) {

@@ -38,7 +38,7 @@ void FieldReader<RectOffset>::Read(const JsonValue& value, RectOffset& out, Temp
         out = read;
         return;
     }
-    context.Error("expected [left, right, top, bottom], got " + value.dump());
+    context.Error("expected [left, right, top, bottom], got " + Json::Describe(value));
 }
 
 void LayoutGroup::DescribeFields(FieldList<LayoutGroup>& fields) {

@@ -24,12 +24,17 @@ struct ParsedList {
 
 ParsedList Parse(std::string text) {
     ParsedList list{true, std::move(text), {}, {}};
-    const engine::Json::Value ids = engine::Json::Value::parse(list.text, nullptr, false);
-    if (ids.is_discarded() || !ids.is_array()) {
+    const auto ids =
+        engine::Json::Parse(list.text, "Preference " + std::string(PrefsKeys::GrantedPurchaseOrders.name),
+                            "no order counts as granted");
+    if (!ids) {
+        return list;
+    }
+    if (!ids->is_array()) {
         spdlog::error("The granted purchase orders are not a list; they read as none");
         return list;
     }
-    for (const engine::Json::Value& id : ids) {
+    for (const engine::Json::Value& id : *ids) {
         if (id.is_string() && list.lookup.insert(id.get<std::string>()).second) {
             list.ids.push_back(id.get<std::string>());
         } else if (!id.is_string()) {

@@ -168,7 +168,7 @@ int VideoPukerDataMannager::ToInt(const nlohmann::json& value) {
         return value.get<bool>() ? 1 : 0;
     }
     if (!value.is_null()) {
-        spdlog::warn("Configuration value {} is not a number; reading 0", value.dump());
+        spdlog::warn("A configuration {} is not a number; reading 0", value.type_name());
     }
     return 0;
 }
@@ -184,7 +184,7 @@ float VideoPukerDataMannager::ToFloat(const nlohmann::json& value) {
         return value.get<bool>() ? 1.0F : 0.0F;
     }
     if (!value.is_null()) {
-        spdlog::warn("Configuration value {} is not a number; reading 0", value.dump());
+        spdlog::warn("A configuration {} is not a number; reading 0", value.type_name());
     }
     return 0.0F;
 }

@@ -17,10 +17,23 @@ constexpr int JokerCode = 152;
 constexpr int FirstWildDeuce = 161;
 constexpr int LastWildDeuce = 164;
 
+// Deeper than any rules file nests; deeper text is refused, so that nothing below (copies,
+// comparisons) walks a value recursively past the stack.
+constexpr int maxDepth = 512;
+
 // Why an entry is refused; the reader logs it with the level.
 struct Fault {
     std::string why;
 };
+
+// A value as a fault names it: a number or flag as written, anything else by its kind, so that
+// a long text or a large list neither floods the log nor is walked.
+std::string Shown(const nlohmann::json& value) {
+    if (value.is_number() || value.is_boolean() || value.is_null()) {
+        return value.dump();
+    }
+    return value.is_string() ? "a text" : value.is_array() ? "a list" : "a table";
+}
 
 const nlohmann::json& Key(const nlohmann::json& entry, const char* key) {
     if (!entry.contains(key)) {
@@ -39,15 +52,15 @@ const nlohmann::json& ListAt(const nlohmann::json& entry, const char* key) {
 
 std::int64_t WholeNumber(const nlohmann::json& value, const char* key, std::int64_t low, std::int64_t high) {
     if (!value.is_number_integer()) {
-        throw Fault{std::string("\"") + key + "\" holds " + value.dump() + ", not a whole number"};
+        throw Fault{std::string("\"") + key + "\" holds " + Shown(value) + ", not a whole number"};
     }
     // Unsigned JSON numbers above the signed range read as out of range, not wrapped.
     if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) {
-        throw Fault{std::string("\"") + key + "\" holds " + value.dump() + ", out of range"};
+        throw Fault{std::string("\"") + key + "\" holds " + Shown(value) + ", out of range"};
     }
     const auto number = value.get<std::int64_t>();
     if (number < low || number > high) {
-        throw Fault{std::string("\"") + key + "\" holds " + value.dump() + ", out of range"};
+        throw Fault{std::string("\"") + key + "\" holds " + Shown(value) + ", out of range"};
     }
     return number;
 }
@@ -64,7 +77,7 @@ std::vector<Number> Numbers(const nlohmann::json& entry, const char* key, std::i
 
 std::string Text(const nlohmann::json& value, const char* key) {
     if (!value.is_string()) {
-        throw Fault{std::string("\"") + key + "\" holds " + value.dump() + ", not a text"};
+        throw Fault{std::string("\"") + key + "\" holds " + Shown(value) + ", not a text"};
     }
     return value.get<std::string>();
 }
@@ -82,7 +95,7 @@ std::vector<float> Chances(const nlohmann::json& entry, const char* key) {
     for (const auto& value : ListAt(entry, key)) {
         if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0 ||
             value.get<double>() > 1) {
-            throw Fault{std::string("\"") + key + "\" holds " + value.dump() + ", not a chance from 0 to 1"};
+            throw Fault{std::string("\"") + key + "\" holds " + Shown(value) + ", not a chance from 0 to 1"};
         }
         chances.push_back(value.get<float>());
     }
@@ -135,7 +148,7 @@ VideoPukerRuler ReadEntry(const nlohmann::json& entry) {
 
 std::optional<VideoPukerRuler> VideoPukerRuler::Read(const nlohmann::json& entry) {
     const std::string level =
-        entry.is_object() && entry.contains("level") ? entry.at("level").dump() : std::string("?");
+        entry.is_object() && entry.contains("level") ? Shown(entry.at("level")) : std::string("?");
     if (!entry.is_object()) {
         spdlog::error("A poker rules entry is not a table; it is left out");
         return std::nullopt;
@@ -149,7 +162,18 @@ std::optional<VideoPukerRuler> VideoPukerRuler::Read(const nlohmann::json& entry
 }
 
 std::vector<VideoPukerRuler> VideoPukerRuler::ReadAll(const std::string& text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    const auto document = nlohmann::json::parse(
+        text,
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            tooDeep = tooDeep || depth > maxDepth;
+            return true;
+        },
+        false);
+    if (tooDeep) {
+        spdlog::error("The poker rules configuration nests deeper than {}; no level is configured", maxDepth);
+        return {};
+    }
     if (document.is_discarded() || !document.is_object() || !document.contains("levels") ||
         !document.at("levels").is_array()) {
         spdlog::error("The poker rules configuration is not a table with a \"levels\" list; no level is "

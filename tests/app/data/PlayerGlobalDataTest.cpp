@@ -606,4 +606,36 @@ TEST_F(PlayerGlobalDataLevelTableTest, MissingOrMalformedTableGivesNoEntries) {
     EXPECT_EQ(Data::gameLevelData(), std::nullopt);
 }
 
+// Each file, written as the level table, counts as a missing one, with a warning that names it.
+TEST_F(PlayerGlobalDataLevelTableTest, LevelTableWithAnOutOfRangeNumberAbortedTheGame) {
+    const struct {
+        const char* name;
+        std::string content;
+        const char* warning;
+    } cases[] = {
+        {"a number beyond a double", R"({"1": {"unlocklevel": 1e400}})",
+         "The bingo level table GameData/GameLevelData is not readable JSON at byte 27 (number overflow "
+         "parsing '1e400'); it counts as missing"},
+        {"cut short", R"({"1": )",
+         "The bingo level table GameData/GameLevelData is not readable JSON at byte 7"},
+        {"nested 100,000 deep", R"({"1": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "The bingo level table GameData/GameLevelData is not readable JSON (lists and objects nest deeper "
+         "than 512); it counts as missing"},
+        {"over 4 MiB", R"({"1": {}, "pad": ")" + std::string(4 << 20, ' ') + R"("})",
+         "more than the 4 MiB a resource may hold; it is not read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRunState();
+        TempFolder resources;
+        resources.Write("GameData/GameLevelData.json", c.content);
+        TestEngine engine(resources.path);
+        engine::testing::LogCapture log;
+        EXPECT_EQ(Data::gameLevelData(), std::nullopt);
+        EXPECT_EQ(Data::GetLevelDataBylevel(1), std::nullopt);
+        EXPECT_NE(log.Text().find(c.warning), std::string::npos) << log.Text();
+    }
+    ResetRunState();
+}
+
 } // namespace

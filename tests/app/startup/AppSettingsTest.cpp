@@ -70,13 +70,16 @@ TEST(AppSettings, SettingsProblemsNamedNeitherFileNorKey) {
         std::string warning;
     } cases[] = {
         {"malformed", "{\"Channel\": ",
-         "Settings file res/Settings.json is not readable JSON (parse error at line 1, column 13: syntax "
+         "Settings file res/Settings.json is not readable JSON at byte 13 (parse error at line 1, column 13: "
+         "syntax "
          "error "
          "while parsing value - unexpected end of input; expected '[', '{', or a literal); using the "
          "built-in "
          "defaults"},
         {"unclosed huge text", R"({"Channel": ")" + huge,
-         "Settings file res/Settings.json is not readable JSON (parse error at line 1, column 5014: syntax "
+         "Settings file res/Settings.json is not readable JSON at byte 5014 (parse error at line 1, column "
+         "5014: "
+         "syntax "
          "error while parsing value - invalid string: missing closing quote); using the built-in defaults"},
         {"not an object", "[1, 2]",
          "Settings file res/Settings.json holds an array instead of an object; using the built-in defaults"},
@@ -97,6 +100,36 @@ TEST(AppSettings, SettingsProblemsNamedNeitherFileNorKey) {
         AppSettings::Parse(c.text, "res/Settings.json");
         EXPECT_NE(log.Text().find(c.warning), std::string::npos) << c.name << ": " << log.Text();
         EXPECT_LT(log.Text().size(), 600U) << c.name;
+    }
+}
+
+// Each file, written as the build's Settings.json, starts the game on the built-in defaults with
+// one warning that names the file and where reading stopped.
+TEST(AppSettings, SettingsFileWithAnOutOfRangeNumberAbortedTheStart) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string warning;
+    } cases[] = {
+        {"a number beyond a double", R"({"a": 1e400})",
+         "is not readable JSON at byte 11 (number overflow parsing '1e400'); using the built-in defaults"},
+        {"an out-of-range setting beside good ones",
+         R"({"Channel": "Google", "ads": {"closeWatchdogSeconds": -1e400}})",
+         "is not readable JSON at byte 60 (number overflow parsing '-1e400'); using the built-in defaults"},
+        {"nested 100,000 deep",
+         R"({"moreGames": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "is not readable JSON (lists and objects nest deeper than 512); using the built-in defaults"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.Write("Settings.json", c.text);
+        TestEngine engine(folder.path);
+        LogCapture log;
+        ExpectSettings(AppSettings::Current(), defaults, c.name);
+        EXPECT_NE(
+            log.Text().find("Settings file " + (folder.path / "Settings.json").string() + " " + c.warning),
+            std::string::npos)
+            << c.name << ": " << log.Text();
     }
 }
 

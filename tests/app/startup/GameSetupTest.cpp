@@ -1,6 +1,7 @@
 #include "app/startup/GameSetup.h"
 
 #include "poker/legacy/VideoPukerDataMannager.h"
+#include "support/LogCapture.h"
 #include "support/ScopedPrefsStore.h"
 #include "support/TestEngine.h"
 
@@ -19,6 +20,31 @@ TEST(GameSetup, OlderPokerSettingsReachTheStoreWithoutAStartUpObject) {
     EXPECT_EQ(engine::Prefs::GetInt(VideoPukerDataMannager::mulitPukerNowPlayerLineCountkey), 2);
     engine::Prefs::SetInt(VideoPukerDataMannager::mulitPukerNowPlayerLineCountkey, 1);
     EXPECT_EQ(VideoPukerDataMannager::mulitPukerNowPlayerLineCount(), 1);
+}
+
+// The older screens' rules file, unreadable, counts as missing, and the warning names it.
+TEST(GameSetup, PokerRulesWithAnOutOfRangeNumberCountAsMissing) {
+    SetUpGame();
+    const struct {
+        const char* name;
+        std::string text;
+        const char* logged;
+    } cases[] = {
+        {"a number beyond a double", R"({"levels": [{"level": 1e400}]})",
+         "The poker rules GameData/VideoPukerRuler is not readable JSON at byte 27 (number overflow parsing "
+         "'1e400'); they count as missing"},
+        {"nested 100,000 deep",
+         R"({"levels": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "(lists and objects nest deeper than 512); they count as missing"},
+    };
+    for (const auto& c : cases) {
+        engine::testing::TempFolder resources;
+        resources.Write("GameData/VideoPukerRuler.json", c.text);
+        engine::testing::TestEngine engine(resources.path);
+        engine::testing::LogCapture log;
+        EXPECT_EQ(VideoPukerDataMannager::rulersReader(), std::nullopt) << c.name;
+        EXPECT_NE(log.Text().find(c.logged), std::string::npos) << c.name << ": " << log.Text();
+    }
 }
 
 } // namespace

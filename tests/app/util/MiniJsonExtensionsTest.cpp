@@ -1,4 +1,5 @@
 #include "app/util/MiniJsonExtensions.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,32 @@ TEST(MiniJsonExtensions, WritingIsCompactAndInInsertionOrder) {
     EXPECT_EQ(MiniJsonExtensions::ToJson(value, false, true), R"({"a":"x","b":1})");
     EXPECT_EQ(MiniJsonExtensions::ToJson(value, true, false), "{\n  \"b\": 1,\n  \"a\": \"x\"\n}");
     EXPECT_EQ(MiniJsonExtensions::ToJson(std::map<std::string, std::string>{{"k", "v"}}), R"({"k":"v"})");
+}
+
+// Unreadable text is absent with a warning that names it and where reading stopped; a value of
+// the wrong kind is named by its kind and size, not written out.
+TEST(MiniJsonExtensions, AnOutOfRangeNumberAbortedTheRead) {
+    engine::testing::LogCapture log;
+    EXPECT_EQ(MiniJsonExtensions::HashtableFromJson(R"({"3": 1e400})", "touritstGuideData"), std::nullopt);
+    EXPECT_EQ(MiniJsonExtensions::ArrayListFromJson("[1e400]", "Test.json"), std::nullopt);
+    EXPECT_EQ(MiniJsonExtensions::NewDecodeJosn<std::vector<double>>("[1e400]", "Test.json"), std::nullopt);
+    EXPECT_NE(log.Text().find("touritstGuideData is not readable JSON at byte 11 (number overflow parsing "
+                              "'1e400'); it is not read"),
+              std::string::npos)
+        << log.Text();
+    EXPECT_NE(
+        log.Text().find("Test.json is not readable JSON at byte 6 (number overflow parsing '1e400'); no "
+                        "value read"),
+        std::string::npos)
+        << log.Text();
+
+    Value longList = {{"list", Value::array()}};
+    longList["list"].get_ref<Value::array_t&>().resize(100'000);
+    engine::testing::LogCapture wrongKind;
+    EXPECT_EQ(MiniJsonExtensions::GetInt(longList, "list"), -1);
+    EXPECT_NE(wrongKind.Text().find("JSON value a list of 100000 elements is not an integer"),
+              std::string::npos);
+    EXPECT_LT(wrongKind.Text().size(), 200U);
 }
 
 TEST(MiniJsonExtensions, TypedRoundTrip) {

@@ -1,4 +1,5 @@
 #include "engine/json/Json.h"
+#include "support/LogCapture.h"
 
 #include <limits>
 #include <optional>
@@ -6,8 +7,25 @@
 #include <gtest/gtest.h>
 
 using engine::Json;
+using engine::testing::LogCapture;
 
 namespace {
+
+// Lists nested `depth` deep, as text.
+std::string NestedText(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// The same value built without parsing, so it can go past the parser's limit.
+Json::Value NestedValue(std::size_t depth) {
+    Json::Value value = Json::Value::array();
+    for (std::size_t level = 1; level < depth; ++level) {
+        Json::Value outer = Json::Value::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
 
 TEST(Json, WritesCompactlyInInsertionOrder) {
     Json::Value value = Json::Value::object();
@@ -36,6 +54,70 @@ TEST(Json, ReadsTextAndGivesAnEmptyObjectForEmptyOrUnreadableText) {
     for (const auto& c : cases) {
         EXPECT_EQ(Json::Write(Json::Read(c.text)), c.written) << c.text;
     }
+}
+
+TEST(Json, OutOfRangeNumberOrDeepNestingAbortedTheRead) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string warning;
+    } cases[] = {
+        {"number beyond a double", R"({"a": 1e400})",
+         "Test.json is not readable JSON at byte 11 (number overflow parsing '1e400'); it is not read"},
+        {"negative number beyond a double", "[0, -1e400]",
+         "Test.json is not readable JSON at byte 10 (number overflow parsing '-1e400')"},
+        {"number of 5000 digits", "[1" + std::string(5000, '0') + "]",
+         "Test.json is not readable JSON at byte 5002 (number overflow parsing '1" + std::string(119, '0') +
+             "... (5001 bytes in all)')"},
+        {"cut short", R"({"a": )",
+         "Test.json is not readable JSON at byte 7 (parse error at line 1, column 7: syntax error while "
+         "parsing value - unexpected end of input; expected '[', '{', or a literal); it is not read"},
+        {"nested one deeper than allowed", NestedText(Json::maxDepth + 1),
+         "Test.json is not readable JSON (lists and objects nest deeper than 512); it is not read"},
+        {"nested 100,000 deep", NestedText(100'000), "(lists and objects nest deeper than 512)"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(Json::Parse(c.text, "Test.json"), std::nullopt) << c.name;
+        EXPECT_EQ(Json::Parse<nlohmann::json>(c.text, "Test.json"), std::nullopt) << c.name;
+        EXPECT_EQ(Json::Read(c.text, "Test.json"), Json::Value::object()) << c.name;
+        EXPECT_NE(log.Text().find(c.warning), std::string::npos) << c.name << ": " << log.Text();
+        EXPECT_LT(log.Text().size(), 1500U) << c.name;
+    }
+}
+
+TEST(Json, NestingUpToTheLimitIsRead) {
+    const auto value = Json::Parse(NestedText(Json::maxDepth), "Test.json");
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(Json::Write(*value), NestedText(Json::maxDepth));
+    EXPECT_EQ(Json::Parse(R"({"a": [1, {"b": 1e300}]})", "Test.json"),
+              Json::Value::parse(R"({"a": [1, {"b": 1e300}]})"));
+}
+
+TEST(Json, DescribesAValueWithoutWalkingIntoIt) {
+    const std::string longText(5000, 'x');
+    const struct {
+        Json::Value value;
+        std::string described;
+    } cases[] = {
+        {Json::Value(), "null"},
+        {Json::Value(true), "true"},
+        {Json::Value(-2.5), "-2.5"},
+        {Json::Value(18446744073709551615U), "18446744073709551615"},
+        {Json::Value("a \"quote\""), R"("a \"quote\"")"},
+        {Json::Value(longText), "\"" + longText.substr(0, 119) + "... (5002 bytes in all)"},
+        {Json::Value(std::string("bad \xC3 byte")), "\"bad \xEF\xBF\xBD byte\""},
+        {Json::Value::array(), "a list of 0 elements"},
+        {Json::Value::array({1}), "a list of 1 element"},
+        {Json::Value::array({1, 2, 3}), "a list of 3 elements"},
+        {Json::Value::object(), "an object of 0 members"},
+        {Json::Value({{"a", 1}}), "an object of 1 member"},
+        {NestedValue(100'000), "a list of 1 element"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Json::Describe(c.value), c.described);
+    }
+    EXPECT_EQ(Json::Describe(nlohmann::json::array({1, 2})), "a list of 2 elements");
 }
 
 const Json::Value members = Json::Read(R"({

@@ -165,7 +165,7 @@ TEST_F(TemplateBuilderTest, MalformedValuesAreLoggedInsteadOfThrown) {
     } cases[] = {
         {"a colour list holding text",
          R"({"name": "Bad", "components": [{"type": "Label", "color": ["red", 0, 0]}]})", 1,
-         "expected a colour, got [\"red\",0,0]"},
+         "expected a colour, got a list of 3 elements"},
         {"a numeric name on a missing nested template", R"({"template": "Prefabs/Nothing", "name": 5})", 2,
          "expected a text, got 5"},
         {"a text padding side",
@@ -189,6 +189,43 @@ TEST_F(TemplateBuilderTest, MalformedValuesAreLoggedInsteadOfThrown) {
         EXPECT_NE(root->Find("Good"), nullptr) << c.fault;
         EXPECT_EQ(builder.Errors().size(), c.errors) << c.fault;
         EXPECT_THAT(log.Text(), HasSubstr(std::string("Template Prefabs/Test: ") + c.logged)) << c.fault;
+    }
+}
+
+// Lists nested `depth` deep, built without parsing, so it can be deeper than any read text.
+JsonValue Nested(std::size_t depth) {
+    JsonValue value = JsonValue::array();
+    for (std::size_t level = 1; level < depth; ++level) {
+        JsonValue outer = JsonValue::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+TEST_F(TemplateBuilderTest, StructureErrorsWroteOutTheWholeValue) {
+    JsonValue deepChild = {{"name", "Root"}, {"children", JsonValue::array()}};
+    deepChild["children"].push_back(Nested(100'000));
+    JsonValue childrenObject = {{"name", "Root"}, {"children", JsonValue::object()}};
+    childrenObject["children"]["a"] = Nested(100'000);
+    JsonValue componentsObject = {{"name", "Root"}, {"components", JsonValue::object()}};
+    componentsObject["components"]["a"] = Nested(100'000);
+    struct {
+        const char* fault;
+        JsonValue node;
+        const char* error;
+    } cases[] = {
+        {"a child that is a deep list", std::move(deepChild), "expected an object, got a list of 1 element"},
+        {"children that are an object", std::move(childrenObject),
+         "expected a list of children, got an object of 1 member"},
+        {"components that are an object", std::move(componentsObject),
+         "expected a list of components, got an object of 1 member"},
+    };
+    for (auto& c : cases) {
+        TemplateBuilder builder((*engine)->GetResources(), ComponentRegistry::Global());
+        const auto source = Template::FromJson(std::move(c.node), "Prefabs/Test");
+        ASSERT_NE(builder.Instantiate(*source, engine->scene().Root()), nullptr) << c.fault;
+        EXPECT_EQ(builder.Errors(), std::vector<std::string>{c.error}) << c.fault;
     }
 }
 
@@ -299,7 +336,7 @@ TEST_F(TemplateBuilderTest, ReferencesToMissingTargetsAreLoggedAndLeftEmpty) {
         {R"("title": {"ref": "Nowhere"})", "reference to missing component at Nowhere"},
         {R"("title": {"ref": "."})", "reference to missing component at ."},
         {R"("progress": "Nowhere")", "expected {\"ref\": path}, got \"Nowhere\""},
-        {R"("title": {"ref": 5})", "expected {\"ref\": path}, got {\"ref\":5}"},
+        {R"("title": {"ref": 5})", "expected {\"ref\": path}, got an object of 1 member"},
     };
     for (const auto& c : cases) {
         LogCapture log;

@@ -63,6 +63,10 @@ TEST_F(VideoPukerRulerTest, ABrokenEntryLeavesOnlyItsLevelUnconfigured) {
          "out of range"},
         {"a pay is not whole", [](nlohmann::json& e) { e["times"][0] = 1.5; }, "not a whole number"},
         {"a pay is a text", [](nlohmann::json& e) { e["times"][0] = "1"; }, "not a whole number"},
+        {"a pay is a long list", [](nlohmann::json& e) { e["times"][0] = std::vector<int>(100'000, 1); },
+         "\"times\" holds a list, not a whole number"},
+        {"a title is a long list", [](nlohmann::json& e) { e["levelname"] = std::vector<int>(100'000, 1); },
+         "\"levelname\" holds a list, not a text"},
         {"no bet amount", [](nlohmann::json& e) { e["yazhulevel"] = nlohmann::json::array(); },
          "no bet amount"},
         {"a bet amount of 0", [](nlohmann::json& e) { e["yazhulevel"][0] = 0; }, "out of range"},
@@ -108,6 +112,19 @@ TEST_F(VideoPukerRulerTest, ABrokenFileConfiguresNothing) {
         EXPECT_EQ(VideoPukerDataMannager::RulerByLevel(1), nullptr) << text;
         EXPECT_NE(log.Text().find("no level is configured"), std::string::npos) << text;
     }
+}
+
+TEST_F(VideoPukerRulerTest, RulesNestedDeepOverflowedTheStack) {
+    std::string text = StandardLevels().dump();
+    const std::string head = R"({"levels":[{)";
+    ASSERT_EQ(text.rfind(head, 0), 0U);
+    text.insert(head.size(), R"("notes":)" + std::string(100'000, '[') + std::string(100'000, ']') + ",");
+    engine::testing::LogCapture log;
+    VideoPukerDataMannager::rulersReader = [text] { return std::optional<std::string>(text); };
+    VideoPukerDataMannager::ReadVideoPukerRulersData();
+    EXPECT_EQ(VideoPukerDataMannager::RulerByLevel(Deuces), nullptr);
+    EXPECT_NE(log.Text().find("nests deeper than 512; no level is configured"), std::string::npos)
+        << log.Text();
 }
 
 TEST_F(VideoPukerRulerTest, ALevelNamedTwiceKeepsItsFirstEntry) {
