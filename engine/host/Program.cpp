@@ -154,7 +154,8 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     if (hooks.configure) {
         hooks.configure(engine);
     }
-    for (const std::string& path : hooks.requiredTemplates) {
+    const bool startScene = options.scene == ProgramOptions{}.scene;
+    for (const std::string& path : startScene ? hooks.requiredTemplates : std::vector<std::string>{}) {
         if (!engine.GetResources().Load<Template>(path)) {
             spdlog::error("{} cannot start without the template {}", hooks.productName, path);
             return 1;

@@ -16,8 +16,8 @@ struct ProgramHooks {
     std::string version;
     std::function<void()> setUp;
     std::function<void(Engine&)> configure;
-    // Templates the game cannot be played without: when one is missing or unreadable, the
-    // program stops before the scene loads.
+    // Templates the start scene cannot be played without: when one is missing or unreadable,
+    // the program stops before that scene loads. Another scene named by --scene needs none.
     std::vector<std::string> requiredTemplates;
 };
 
