@@ -156,7 +156,9 @@ void SandboxStore::ConsumeGrantedOrders() {
     const std::uint64_t frame = engine::Time::Frame();
     const PlatformSettings& settings = PlatformSettings::Current();
     std::erase_if(reported, [&](const std::pair<std::string, std::uint64_t>& entry) {
-        const auto& [orderId, reportFrame] = entry;
+        // Named, not bound: clang 14 cannot capture a structured binding in the lambda below.
+        const std::string& orderId = entry.first;
+        const std::uint64_t reportFrame = entry.second;
         if (reportFrame >= frame) {
             return false;
         }
