@@ -19,10 +19,6 @@ namespace engine {
 
 namespace {
 
-constexpr auto schemaSql = "CREATE TABLE IF NOT EXISTS prefs ("
-                           "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL"
-                           ") WITHOUT ROWID";
-
 // The steps of opening, after the file is known to be sound: a damaged file is moved aside as
 // it was found. The exclusive locking mode comes before the first read, so the write-ahead log
 // keeps its index in memory and the lock is held from open to close.
@@ -31,7 +27,7 @@ constexpr const char* setUpSteps[] = {
     "PRAGMA journal_mode=WAL",
     "PRAGMA synchronous=FULL",
     "BEGIN EXCLUSIVE; COMMIT", // takes the lock now rather than at the first write
-    schemaSql,
+    PreferenceTable::createSql,
 };
 
 // How long an open keeps trying while the store is locked. A copy of the game that holds the
@@ -99,28 +95,6 @@ bool IsRegularFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    const int size = sqlite3_column_bytes(statement, column);
-    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
-}
-
-// What a row's value holds, for a warning.
-std::string DescribeColumn(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return "the integer " + std::to_string(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-        return fmt::format("the number {}", sqlite3_column_double(statement, column));
-    case SQLITE_TEXT:
-        return "the text " + LogQuote(ColumnText(statement, column));
-    case SQLITE_BLOB:
-        return "a blob of " + std::to_string(sqlite3_column_bytes(statement, column)) + " bytes";
-    default:
-        return "nothing";
-    }
-}
-
 std::string Shown(std::int32_t value) {
     return std::to_string(value);
 }
@@ -140,10 +114,6 @@ struct PreferenceStore::Attempt {
     std::unique_ptr<PreferenceStore> store;
     std::string problem;
 };
-
-void PreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
 
 void PreferenceStore::ConnectionCloser::operator()(sqlite3* connection) const {
     sqlite3_close_v2(connection);
@@ -219,11 +189,15 @@ PreferenceStore::Attempt PreferenceStore::TryOpen(const std::filesystem::path& f
     }
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(filePath, std::move(connection)));
     Attempt attempt = store->Run({&lockingStep, 1});
+    PreferenceTable::Shape shape = PreferenceTable::Shape::Missing;
     if (attempt.outcome == Attempt::Outcome::Ready) {
-        attempt = store->Check();
+        attempt = store->Check(shape);
     }
     if (attempt.outcome == Attempt::Outcome::Ready) {
         attempt = store->Run(setUpSteps);
+    }
+    if (attempt.outcome == Attempt::Outcome::Ready && shape == PreferenceTable::Shape::Readable) {
+        attempt = store->RebuildTable();
     }
     if (attempt.outcome == Attempt::Outcome::Ready) {
         attempt = store->Load();
@@ -286,11 +260,34 @@ PreferenceStore::~PreferenceStore() {
     CommitFrame();
 }
 
-PreferenceStore::Attempt PreferenceStore::Check() {
+PreferenceStore::Attempt PreferenceStore::Check(PreferenceTable::Shape& shape) {
     if (Attempt integrity = CheckIntegrity(); integrity.outcome != Attempt::Outcome::Ready) {
         return integrity;
     }
-    return CheckShape();
+    return CheckShape(shape);
+}
+
+// One transaction, so a kill or a full disk midway leaves the table as it was found.
+PreferenceStore::Attempt PreferenceStore::RebuildTable() {
+    int code = sqlite3_exec(connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        code = PreferenceTable::Rebuild(connection.get());
+    }
+    if (code == SQLITE_OK) {
+        code = sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (code != SQLITE_OK) {
+        // Taken before the rollback, which would replace SQLite's message.
+        Attempt failure = FailureOf(code, connection.get());
+        if (!sqlite3_get_autocommit(connection.get())) {
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        return failure;
+    }
+    spdlog::info("Preference store {}: its table had columns of other types; every row was read and "
+                 "rewritten in the store's own shape",
+                 filePath.string());
+    return {Attempt::Outcome::Ready, nullptr, {}};
 }
 
 PreferenceStore::Attempt PreferenceStore::Load() {
@@ -305,7 +302,7 @@ PreferenceStore::Attempt PreferenceStore::Load() {
 
 PreferenceStore::Attempt PreferenceStore::CheckIntegrity() const {
     std::vector<std::string> verdict;
-    if (const int code = Column("PRAGMA quick_check(1)", verdict); code != SQLITE_OK) {
+    if (const int code = QueryColumn(connection.get(), "PRAGMA quick_check(1)", verdict); code != SQLITE_OK) {
         return FailureOf(code, connection.get());
     }
     if (verdict.size() != 1 || verdict.front() != "ok") {
@@ -316,54 +313,20 @@ PreferenceStore::Attempt PreferenceStore::CheckIntegrity() const {
     return {Attempt::Outcome::Ready, nullptr, {}};
 }
 
-// A table made by something else may lack a column or a unique key; without the key every write
-// would add a row that loading ignores, and nothing would be saved again.
-PreferenceStore::Attempt PreferenceStore::CheckShape() const {
-    std::vector<std::string> columns;
-    if (const int code = Column("SELECT name FROM pragma_table_info('prefs')", columns); code != SQLITE_OK) {
-        return FailureOf(code, connection.get());
+PreferenceStore::Attempt PreferenceStore::CheckShape(PreferenceTable::Shape& shape) const {
+    const PreferenceTable::Inspection inspection = PreferenceTable::Inspect(connection.get());
+    if (inspection.code != SQLITE_OK) {
+        return FailureOf(inspection.code, connection.get());
     }
-    if (columns.empty()) {
-        return {Attempt::Outcome::Ready, nullptr, {}}; // a new store, its table still to be made
+    if (inspection.shape == PreferenceTable::Shape::Damaged) {
+        return {Attempt::Outcome::Damaged, nullptr, inspection.problem};
     }
-    for (const char* needed : {"key", "kind", "value"}) {
-        if (std::find(columns.begin(), columns.end(), needed) == columns.end()) {
-            return {Attempt::Outcome::Damaged, nullptr,
-                    std::string("the prefs table has no column ") + needed};
-        }
-    }
-    std::vector<std::string> keyIndexes;
-    const int code = Column("SELECT list.name FROM pragma_index_list('prefs') AS list"
-                            " WHERE list.\"unique\" = 1 AND list.partial = 0"
-                            " AND (SELECT count(*) FROM pragma_index_info(list.name)) = 1"
-                            " AND (SELECT name FROM pragma_index_info(list.name)) = 'key'",
-                            keyIndexes);
-    if (code != SQLITE_OK) {
-        return FailureOf(code, connection.get());
-    }
-    if (keyIndexes.empty()) {
-        return {Attempt::Outcome::Damaged, nullptr, "the key column of the prefs table is not unique"};
-    }
+    shape = inspection.shape;
     return {Attempt::Outcome::Ready, nullptr, {}};
 }
 
-// The first column of every row of a query; SQLITE_OK, or the code it failed with.
-int PreferenceStore::Column(const char* sql, std::vector<std::string>& texts) const {
-    const Statement statement = Prepare(sql);
-    if (!statement) {
-        return sqlite3_extended_errcode(connection.get());
-    }
-    int code = SQLITE_OK;
-    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        texts.push_back(ColumnText(statement.get(), 0));
-    }
-    return code == SQLITE_DONE ? SQLITE_OK : code;
-}
-
 PreferenceStore::Statement PreferenceStore::Prepare(const char* sql) const {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr);
-    return Statement(statement);
+    return PrepareStatement(connection.get(), sql);
 }
 
 // Stops at the first failure, so SQLite's message is still the one that explains it.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/store/PreferenceTable.h"
+#include "engine/store/SqliteStatement.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -86,14 +89,11 @@ private:
     };
     using Value = std::variant<std::int32_t, float, std::string, Unreadable>;
     // The kind column of the file: the index of the alternative in Value.
-    enum class Kind : int { Int = 0, Float = 1, Text = 2 };
+    using Kind = PreferenceKind;
     static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Int), Value>, std::int32_t>);
     static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Float), Value>, float>);
     static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Text), Value>, std::string>);
-    struct StatementDeleter {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    using Statement = SqliteStatement;
     struct ConnectionCloser {
         void operator()(sqlite3* connection) const;
     };
@@ -110,15 +110,15 @@ private:
     static bool MoveAside(const std::filesystem::path& filePath);
     // The stages of opening: each Ready (without a store), or what is wrong.
     Attempt Run(std::span<const char* const> steps);
-    Attempt Check();
+    Attempt Check(PreferenceTable::Shape& shape);
+    Attempt RebuildTable();
     Attempt Load();
     Attempt CheckIntegrity() const;
-    Attempt CheckShape() const;
+    Attempt CheckShape(PreferenceTable::Shape& shape) const;
     int PrepareStatements();
     int LoadAll();
     static Value ValueOfRow(sqlite3_stmt* select, std::string_view key);
     Statement Prepare(const char* sql) const;
-    int Column(const char* sql, std::vector<std::string>& texts) const;
 
     template <typename T> T GetTyped(std::string_view key, T defaultValue) const;
     void Put(std::string_view key, Value value);
