@@ -1,6 +1,6 @@
 // Text as the screens show it, from a template, a stored name or a typed input: walked as UTF-8
-// by the engine's own reader, then laid out with the game's font, plain and with colour tags,
-// unwrapped and wrapped, and drawn.
+// by the engine's own reader, then (after the first byte, which chooses how) laid out with the
+// game's font and drawn.
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
 #include "engine/text/Utf8.h"
@@ -46,16 +46,27 @@ void CheckWalk(std::string_view text) {
 // libFuzzer's default length, stay far below this.
 constexpr std::size_t maxDrawnBytes = 4096;
 
-void Lay(std::string_view text, TTF_Font* face) {
-    for (const bool richText : {false, true}) {
-        for (const std::optional<int> wrap :
-             {std::optional<int>(), std::optional<int>(1), std::optional<int>(300)}) {
-            const engine::TextLayout layout(text, face, richText, wrap);
-            fuzz::Require(layout.Size().x >= 0 && layout.Size().y >= 0, "a layout has a size");
-            if (richText && wrap == 300 && text.size() <= maxDrawnBytes) {
-                layout.Render(engine::Color::White(), engine::TextAnchor::MiddleCenter);
-            }
-        }
+// How the text is laid out, from the input's first byte: plain or with colour tags, the wrap
+// width (none, a box too narrow for any letter, a short line, a panel's line), the alignment
+// and the size of the face. One layout an input keeps a run quick.
+struct Layout {
+    bool richText;
+    std::optional<int> wrap;
+    engine::TextAnchor alignment;
+    int pixelSize;
+
+    static Layout Of(std::uint8_t choice) {
+        const std::optional<int> wraps[] = {std::nullopt, 1, 37, 300};
+        return {(choice & 1) != 0, wraps[(choice >> 1) & 3],
+                static_cast<engine::TextAnchor>(((choice >> 3) & 15) % 9), (choice & 128) != 0 ? 12 : 24};
+    }
+};
+
+void Lay(std::string_view text, const Layout& how, const engine::Font& font) {
+    const engine::TextLayout layout(text, font.AtSize(how.pixelSize), how.richText, how.wrap);
+    fuzz::Require(layout.Size().x >= 0 && layout.Size().y >= 0, "a layout has a size");
+    if (text.size() <= maxDrawnBytes) {
+        layout.Render(engine::Color::White(), how.alignment);
     }
 }
 
@@ -71,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     const std::string_view text = fuzz::AsText(data, size);
     CheckWalk(text);
-    Lay(text, font->AtSize(24));
+    if (size > 0) {
+        Lay(text.substr(1), Layout::Of(data[0]), *font);
+    }
     return 0;
 }
