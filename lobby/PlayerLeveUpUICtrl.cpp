@@ -87,25 +87,17 @@ void PlayerLeveUpUICtrl::Start() {
     StartTimeline();
 }
 
-void PlayerLeveUpUICtrl::OnDestroy() {
-    if (rewardOwed) {
-        spdlog::info("The level-up popup closed before its reward was counted; {} gems credited now",
-                     m_WinCount);
-        // The top bar may be going away in this same frame, so only the store is touched.
-        CreditReward(false);
-    }
-}
-
 void PlayerLeveUpUICtrl::TakeReward(int count) {
-    // Values for a popup that already shows a level-up: that one is settled first, so its gems
-    // and its opener's action are not lost. The action runs on the next frame, away from this call.
-    CreditReward(true);
+    // Values for a popup that already shows a level-up: that one is settled first, so its count
+    // on the top bar and its opener's action are not lost. The action runs on the next frame,
+    // away from this call.
+    CountInOnTopBar();
     if (!_onFinishCallback.IsEmpty()) {
         SchudleManger::instance().MustExecuteSchudle(std::exchange(_onFinishCallback, {}), 0);
     }
     SoundManager::instance().PlayBingoSound(SoundType::level_up);
     m_WinCount = count;
-    rewardOwed = true;
+    countInOwed = true;
     ++showing;
 }
 
@@ -153,7 +145,7 @@ void PlayerLeveUpUICtrl::CountReward(float from, float to) {
 
 void PlayerLeveUpUICtrl::OnCountDown() {
     CountReward(static_cast<float>(m_WinCount), 0);
-    CreditReward(true);
+    CountInOnTopBar();
 }
 
 void PlayerLeveUpUICtrl::OnFadeOut() {
@@ -169,12 +161,8 @@ void PlayerLeveUpUICtrl::OnFinish() {
     }
 }
 
-void PlayerLeveUpUICtrl::CreditReward(bool withTopBar) {
-    if (!std::exchange(rewardOwed, false)) {
-        return;
-    }
-    PlayerGlobalData::AddPlayerDiamonCount(m_WinCount);
-    if (withTopBar) {
+void PlayerLeveUpUICtrl::CountInOnTopBar() {
+    if (std::exchange(countInOwed, false)) {
         lerpAddGemsOnTopBar.Invoke(m_WinCount);
     }
 }

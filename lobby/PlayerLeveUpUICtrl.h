@@ -10,9 +10,10 @@ namespace engine {
 class Text;
 } // namespace engine
 
-// The level-up popup: shows the old and the new level, counts the gem reward up and down,
-// credits the gems, fades out and closes itself 4 s after it first shows, running the opener's
-// action just before. Nothing shortens its sequence.
+// The level-up popup: shows the old and the new level, counts the gem reward up and down and
+// lets the bingo top bar count it in, fades out and closes itself 4 s after it first shows,
+// running the opener's action just before. The level check has credited the gems already, so
+// the popup credits nothing and closing it early loses nothing. Nothing shortens its sequence.
 class PlayerLeveUpUICtrl final : public engine::Component {
 public:
     // Seconds from the popup's first frame.
@@ -30,7 +31,7 @@ public:
     engine::Callback<> _onFinishCallback;
 
     // Opens the popup, or brings the open one to the front with these values. False when it could
-    // not open: then it credits nothing and never calls back.
+    // not open: then it never calls back.
     static bool ShowPlayerLevelUpUI(int count, int level, engine::Callback<> callback);
 
     void ShowPlayerLevelUp(int count, int level);
@@ -39,7 +40,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void TakeReward(int count);
@@ -49,13 +49,14 @@ private:
     void OnCountDown();
     void OnFadeOut();
     void OnFinish();
-    void CreditReward(bool withTopBar);
+    void CountInOnTopBar();
 
     engine::Ref<engine::Text> playerLevel;
     engine::Ref<engine::Text> playerOldLevel;
     engine::Ref<engine::Text> reWard;
     // Counts the level-ups shown, so the end of one that was replaced closes nothing.
     std::uint64_t showing = 0;
-    bool rewardOwed = false;
+    // The top bar has yet to count in the gems shown.
+    bool countInOwed = false;
     bool started = false;
 };

@@ -301,8 +301,10 @@ int PlayerGlobalData::UsedHandCountIndex() {
     if (index >= 0 && static_cast<std::size_t>(index) < HandCount.size()) {
         return index;
     }
-    spdlog::warn("The stored hand-count index {} is outside 0 to {}; using {}", index, HandCount.size() - 1,
-                 PrefsKeys::LastHandCountKey.defaultValue);
+    // Stored again as the default, so a damaged value is reported once, not at every read.
+    spdlog::warn("The stored hand-count index {} is outside 0 to {}; it is set to its default {}", index,
+                 HandCount.size() - 1, PrefsKeys::LastHandCountKey.defaultValue);
+    PrefsKeys::LastHandCountKey.Set(PrefsKeys::LastHandCountKey.defaultValue);
     return PrefsKeys::LastHandCountKey.defaultValue;
 }
 
@@ -461,10 +463,13 @@ void PlayerGlobalData::CheckLevelUpStates(const engine::Callback<bool>& callback
         return;
     }
     const int level = SaturatingAdd(PlayerCurrentLevel(), 1);
-    PlayerCurrentLevel(level);
-    PlayerCurrenrExpNumber(0);
     // A level below 1 only comes from a damaged store; a level-up never takes gems.
     const int reward = std::max(level, 0);
+    // The gems go with the level into the same frame's commit, so a kill at any moment keeps
+    // both or neither; the popup only shows them.
+    PlayerCurrentLevel(level);
+    PlayerCurrenrExpNumber(0);
+    AddPlayerDiamonCount(reward);
     // The popup and the fallback below may both report the end; the caller hears it once.
     auto answered = std::make_shared<bool>(false);
     auto finish = [callback, answered] {
@@ -479,9 +484,8 @@ void PlayerGlobalData::CheckLevelUpStates(const engine::Callback<bool>& callback
     const bool opened = showPlayerLevelUpUI &&
                         showPlayerLevelUpUI(reward, level, engine::Callback<>::Closure(nullptr, finish));
     if (!opened) {
-        spdlog::error("The level-up popup could not open; the {} gems of level {} are credited at once",
-                      reward, level);
-        AddPlayerDiamonCount(reward);
+        spdlog::error("The level-up popup could not open; level {} and its {} gems are stored without it",
+                      level, reward);
         finish();
     }
 }
@@ -526,10 +530,7 @@ void PlayerGlobalData::SetHeadPicSprite(engine::Image* headIcon) {
         return;
     }
     if (const auto resource = HeadPicResourcePath()) {
-        headPicSprite = ResourceManager::instance().LoadAsset<engine::Sprite>("", *resource);
-        if (!headPicSprite) {
-            spdlog::warn("Head picture {} is missing", *resource);
-        }
+        headPicSprite = BuiltInHeadPic(*resource);
         headIcon->sprite = headPicSprite;
         return;
     }
@@ -537,14 +538,28 @@ void PlayerGlobalData::SetHeadPicSprite(engine::Image* headIcon) {
     if (!address) {
         return;
     }
-    WWWResouceMannager::instance().LoadSprite(
-        *address, WWWResouceMannager::SpriteCallback::Closure(
-                      headIcon, [image = engine::Ref<engine::Image>(headIcon)](const auto& sprite) {
-                          if (sprite && image) {
-                              image->sprite = sprite;
-                              headPicSprite = sprite;
-                          }
-                      }));
+    // A photo that cannot be shown gives way to the first built-in picture; the choice of the
+    // photo stays stored, as after a failed upload.
+    const auto show = [image = engine::Ref<engine::Image>(headIcon)](const SpritePtr& sprite) {
+        headPicSprite = sprite ? sprite : BuiltInHeadPic(FirstBuiltInHeadPic());
+        if (image) {
+            image->sprite = headPicSprite;
+        }
+    };
+    WWWResouceMannager::instance().LoadSprite(*address,
+                                              WWWResouceMannager::SpriteCallback::Closure(headIcon, show));
+}
+
+std::string PlayerGlobalData::FirstBuiltInHeadPic() {
+    return std::string(playerHeadPicPath) + std::string(PrefsKeys::playerHeadPicUseIndex.defaultValue);
+}
+
+PlayerGlobalData::SpritePtr PlayerGlobalData::BuiltInHeadPic(const std::string& resource) {
+    auto sprite = ResourceManager::instance().LoadAsset<engine::Sprite>("", resource);
+    if (!sprite) {
+        spdlog::warn("Head picture {} is missing", resource);
+    }
+    return sprite;
 }
 
 std::optional<std::string> PlayerGlobalData::HeadPicPhotoAddress() {

@@ -29,8 +29,8 @@ struct Sprite;
 // Run-time statics carry choices and tallies from one screen to the next for one run.
 class PlayerGlobalData final {
 public:
-    // Opens the level-up popup showing `level`; the popup credits `count` gems and runs onFinish
-    // when it closes. Returns false when the popup could not open.
+    // Opens the level-up popup showing `level` and counting in `count` gems already credited; it
+    // runs onFinish when it closes. Returns false when the popup could not open.
     using LevelUpPopupOpener = std::function<bool(int count, int level, engine::Callback<> onFinish)>;
 
     PlayerGlobalData() = delete;
@@ -156,7 +156,8 @@ public:
     static void OpenNotific(bool on);
     static bool isAcceptPrivate();
     static void isAcceptPrivate(bool accepted);
-    // An index into HandCount; a stored index outside it reads as the default.
+    // An index into HandCount; a stored index outside it reads as the default and is stored again
+    // as the default.
     static int UsedHandCountIndex();
     static void UsedHandCountIndex(int index);
     static int LastPageId();
@@ -188,8 +189,9 @@ public:
     static void lastYaZhuLevel(int index);
 
     static void ResetOnGameStart();
-    // At or above the level's need: one level up, experience 0, the level-up popup with the new
-    // level as its gem reward, then callback(true) when the popup closes. Below it: callback(false).
+    // At or above the level's need: one level up, experience 0 and the new level's number in gems,
+    // all at once; then the level-up popup, and callback(true) when it closes. Below it:
+    // callback(false).
     static void CheckLevelUpStates(const engine::Callback<bool>& callback = {});
     // times / LevelUpNeedExpNumber, not clamped; a negative times means the current experience.
     static float GetLevelProgress(int times);
@@ -205,7 +207,8 @@ public:
     // The head picture last loaded, for the run; the head-picture chooser replaces it.
     static inline std::shared_ptr<const engine::Sprite> headPicSprite;
     // Shows the head picture on the image: the one loaded before, else the built-in one, else
-    // (for the photo) once its file has been read, if the image still exists then.
+    // (for the photo) once its file has been read, if the image still exists then; a photo that
+    // cannot be read shows built-in picture 1.
     static void SetHeadPicSprite(engine::Image* headIcon);
 
     static std::optional<engine::Json::Value> GetLevelDataBylevel(int Level);
@@ -221,5 +224,8 @@ private:
     static const engine::Json::Value* LoadedLevelData();
     static engine::Json::Value& PlayerSaveTable(std::string_view key);
     static std::optional<std::int64_t> ParseBalance(std::string_view text);
+    using SpritePtr = std::shared_ptr<const engine::Sprite>;
+    static std::string FirstBuiltInHeadPic();
+    static SpritePtr BuiltInHeadPic(const std::string& resource);
     static void SetTickText(const PrefsKeys::TickKey& key, std::string_view ticks);
 };

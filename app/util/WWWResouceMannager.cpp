@@ -3,8 +3,11 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/startup/AppConst.h"
 #include "engine/ui/Image.h"
+#include "platform/PhotoImport.h"
 
 #include <filesystem>
+#include <optional>
+#include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
 #include <system_error>
 #include <utility>
@@ -19,6 +22,30 @@ std::filesystem::path ResolvedFile(std::string_view path) {
     std::error_code error;
     auto resolved = std::filesystem::weakly_canonical(std::filesystem::path(path), error);
     return error ? std::filesystem::path() : resolved;
+}
+
+// Why the photo must not be decoded, from its size on disk and the size its header states;
+// none when it is within the importer's limits or missing (the fetch then says so). The file
+// may have changed since it was imported, and a small file can state a picture of gigabytes.
+std::optional<std::string> OverTheLimits(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    if (bytes > PhotoImport::maxFileBytes) {
+        return fmt::format("{} bytes, over the {} a photo may have", bytes, PhotoImport::maxFileBytes);
+    }
+    const auto size = PhotoImport::StatedSize(file);
+    if (!size) {
+        return std::string("no PNG or JPEG header");
+    }
+    if (size->width == 0 || size->height == 0 || size->width > PhotoImport::maxSide ||
+        size->height > PhotoImport::maxSide ||
+        std::uint64_t{size->width} * size->height > PhotoImport::maxPixels) {
+        return fmt::format("{} x {} pixels, over {} a side", size->width, size->height, PhotoImport::maxSide);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -118,6 +145,10 @@ engine::Texture::Fetch WWWResouceMannager::Fetch(const std::string& url) {
     if (!IsServedAddress(url)) {
         return {nullptr, "refused " + url + ": the only picture served is the data folder's " +
                              std::string(PlayerGlobalData::headPicTempImageName)};
+    }
+    const std::string file = url.substr(fileScheme.size());
+    if (const auto reason = OverTheLimits(file)) {
+        return {nullptr, "refused " + file + ": " + *reason};
     }
     return engine::Texture::LoadFromAddress(url);
 }

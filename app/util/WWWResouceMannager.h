@@ -23,8 +23,9 @@ class Image;
 // Loads pictures from "file://" addresses, one fetch per address however many ask, and keeps
 // each picture until the cache is emptied. The only picture the game reads this way is the
 // player's photo, so the only address served is the data folder's headPic.png; any other is
-// refused like a failed fetch. Fetches complete on a later frame, in routines on the manager's
-// host; a waiting callback whose owner is gone by then is dropped.
+// refused like a failed fetch, and so is a photo beyond the photo importer's limits, judged
+// from its header before it is decoded. Fetches complete on a later frame, in routines on the
+// manager's host; a waiting callback whose owner is gone by then is dropped.
 class WWWResouceMannager final : public SingleObject<WWWResouceMannager> {
 public:
     using SpritePtr = std::shared_ptr<const engine::Sprite>;

@@ -161,8 +161,7 @@ void BingoGirdNode::CreditDiamond() {
     if (count == PlayerDataMannager::poolDiamondSlots) {
         // The pool is won now and paid by the summary; the window starts over at once, so the
         // count never passes the five slots.
-        PlayerDataMannager::poolWonForNowBureau = SaturatingAdd(
-            PlayerDataMannager::poolWonForNowBureau, PlayerDataMannager::PlayerGameCoinForDiamon());
+        PlayerDataMannager::WinPool();
         PlayerDataMannager::playerGameDiamonCount(0);
     } else {
         PlayerDataMannager::playerGameDiamonCount(count);

@@ -569,52 +569,97 @@ void BingoTimeGamePanelCtrl::LandToolIcon(int cellIndex, ItemType type, engine::
 
 void BingoTimeGamePanelCtrl::AutoDeleaySelect(ItemType autoSelectType, float deleay, BingoGirdNode* node,
                                               bool isShowAnimation) {
-    const int index = node != nullptr ? node->cellIndex : -1;
+    const int id = m_NextAutoSelectId++;
+    m_PendingAutoSelects[id] = {autoSelectType, node != nullptr ? node->cellIndex : -1, isShowAnimation};
     SchudleManger::instance().MustExecuteSchudle(
-        engine::Callback<>::Closure(this,
-                                    [this, autoSelectType, index, isShowAnimation] {
-                                        RunAutoSelect(autoSelectType, index, isShowAnimation);
-                                    }),
-        deleay);
+        engine::Callback<>::Closure(this, [this, id] { RunAutoSelect(id); }), deleay);
 }
 
-void BingoTimeGamePanelCtrl::RunAutoSelect(ItemType autoSelectType, int cellIndex, bool isShowAnimation) {
-    BingoTimeGird* grid = m_Gird.Get();
-    BingoGirdNode* cell = grid != nullptr ? grid->Node(cellIndex) : nullptr;
-    if (cell == nullptr) {
-        std::vector<BingoGirdNode*> open = GetAllUnSelectGridNodes();
-        // The called ball's cell is the player's to daub.
-        if (const BingoGameUiCtrl* round = Round()) {
-            std::erase_if(open,
-                          [round](const BingoGirdNode* c) { return c->number == round->currentNumber; });
-        }
-        if (open.empty()) {
-            return;
-        }
-        if (open.size() >= 5) {
-            CommonTools::RandomConfuseList(open, 0);
-            const auto free = std::ranges::find_if(
-                open, [this](const BingoGirdNode* c) { return !CheckNodeIsBingoKey(c); });
-            cell = free != open.end() ? *free : PickUniform(open);
-        } else {
-            cell = PickUniform(open);
-        }
+BingoGirdNode* BingoTimeGamePanelCtrl::PickAutoSelectCell() {
+    std::vector<BingoGirdNode*> open = GetAllUnSelectGridNodes();
+    // The called ball's cell is the player's to daub.
+    if (const BingoGameUiCtrl* round = Round()) {
+        std::erase_if(open, [round](const BingoGirdNode* c) { return c->number == round->currentNumber; });
     }
+    if (open.empty()) {
+        return nullptr;
+    }
+    if (open.size() < 5) {
+        return PickUniform(open);
+    }
+    CommonTools::RandomConfuseList(open, 0);
+    const auto free =
+        std::ranges::find_if(open, [this](const BingoGirdNode* c) { return !CheckNodeIsBingoKey(c); });
+    return free != open.end() ? *free : PickUniform(open);
+}
+
+void BingoTimeGamePanelCtrl::RunAutoSelect(int id) {
+    const auto pending = m_PendingAutoSelects.find(id);
+    // Made already, when the round ended before its delay was over.
+    if (pending == m_PendingAutoSelects.end()) {
+        return;
+    }
+    BingoTimeGird* grid = m_Gird.Get();
+    BingoGirdNode* cell = grid != nullptr ? grid->Node(pending->second.cellIndex) : nullptr;
+    if (cell == nullptr) {
+        cell = PickAutoSelectCell();
+    }
+    if (cell == nullptr) {
+        m_PendingAutoSelects.erase(pending);
+        return;
+    }
+    const PendingAutoSelect request = pending->second;
     cell->SetNodeSelectd(false, false, false);
-    UseTools(autoSelectType, cell, isShowAnimation);
-    if (!isShowAnimation) {
+    UseTools(request.type, cell, request.isShowAnimation);
+    if (!request.isShowAnimation) {
+        m_PendingAutoSelects.erase(pending);
         AutoSelectNode(cell, false);
         return;
     }
-    const int index = cell->cellIndex;
+    pending->second.cellIndex = cell->cellIndex;
     SchudleManger::instance().MustExecuteSchudle(
-        engine::Callback<>::Closure(this,
-                                    [this, index] {
-                                        if (BingoTimeGird* g = m_Gird.Get()) {
-                                            AutoSelectNode(g->Node(index), true);
-                                        }
-                                    }),
+        engine::Callback<>::Closure(this, [this, id] { LandAutoSelect(id); }),
         PlayerDataMannager::gameStartFlyObjUseTime);
+}
+
+void BingoTimeGamePanelCtrl::LandAutoSelect(int id) {
+    const auto pending = m_PendingAutoSelects.find(id);
+    if (pending == m_PendingAutoSelects.end()) {
+        return;
+    }
+    const int index = pending->second.cellIndex;
+    m_PendingAutoSelects.erase(pending);
+    if (BingoTimeGird* grid = m_Gird.Get()) {
+        AutoSelectNode(grid->Node(index), true);
+    }
+}
+
+void BingoTimeGamePanelCtrl::FinishAutoSelects() {
+    // Daubs can end the round and so come back here; each request is taken out before it is made.
+    while (!m_PendingAutoSelects.empty()) {
+        const auto first = m_PendingAutoSelects.begin();
+        const PendingAutoSelect request = first->second;
+        m_PendingAutoSelects.erase(first);
+        BingoTimeGird* grid = m_Gird.Get();
+        BingoGirdNode* cell = grid != nullptr ? grid->Node(request.cellIndex) : nullptr;
+        if (cell == nullptr) {
+            cell = PickAutoSelectCell();
+            if (cell == nullptr) {
+                continue;
+            }
+            cell->SetNodeSelectd(false, false, false);
+            UseTools(request.type, cell, false);
+        }
+        AutoSelectNode(cell, false);
+    }
+}
+
+int BingoTimeGamePanelCtrl::StandingBingoCount() {
+    return static_cast<int>(GetBingShapeByState(ItemState::Selected).size()) + m_UseBingoToolCount;
+}
+
+bool BingoTimeGamePanelCtrl::IsBlackout() {
+    return static_cast<int>(GetBingShapeByState(ItemState::Selected).size()) >= BingoTimeGird::lineCount;
 }
 
 } // namespace BingoTime

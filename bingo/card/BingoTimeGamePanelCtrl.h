@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace BingoTime {
@@ -57,6 +58,12 @@ public:
     std::vector<engine::Vector2> GetGuidePos();
     bool UseTools(ItemType type, BingoGirdNode* node, bool isShowAnimation);
     void AutoDeleaySelect(ItemType autoSelectType, float deleay, BingoGirdNode* node, bool isShowAnimation);
+    // The round ends: every automatic daub still waiting for its delay or its icon's flight is
+    // made now, so the card stands as the round's total will read it.
+    void FinishAutoSelects();
+    // The card's bingos as its cells stand now: its complete lines and its Bingo items.
+    int StandingBingoCount();
+    bool IsBlackout();
     bool CheckNodeIsBingoKey(const BingoGirdNode* node);
 
     // The line the rocket completes: among lines with an undaubed cell, the one whose undaubed
@@ -78,7 +85,16 @@ protected:
     void Start() override;
 
 private:
-    void RunAutoSelect(ItemType autoSelectType, int cellIndex, bool isShowAnimation);
+    // An automatic daub between its request and its daub: no cell until its delay has passed.
+    struct PendingAutoSelect {
+        ItemType type = ItemType::AutoSelect1;
+        int cellIndex = -1;
+        bool isShowAnimation = false;
+    };
+
+    void RunAutoSelect(int id);
+    void LandAutoSelect(int id);
+    BingoGirdNode* PickAutoSelectCell();
     void LandToolIcon(int cellIndex, ItemType type, engine::Ref<engine::Object> icon, bool addedNumber);
     void ReleaseNumber(int number, bool addedNumber) const;
     void UnlockTaps();
@@ -92,6 +108,8 @@ private:
     int m_BingoCount = 0;
     int m_UseBingoToolCount = 0;
     std::vector<Line> m_BingoShape;
+    std::map<int, PendingAutoSelect> m_PendingAutoSelects;
+    int m_NextAutoSelectId = 0;
 };
 
 } // namespace BingoTime

@@ -124,10 +124,12 @@ void PlayerDataMannager::ResetOnGameStart() {
     CardCount = 2;
     TatalBetNumber = 0;
     gameState = GameState::Init;
+    roundPause.Clear();
     UserIsGetBigJiangDiao = false;
     allCardGetBingoCount = 0;
     getAllBingoCount = 0;
     poolWonForNowBureau = 0;
+    poolWonStillStored = 0;
 }
 
 int PlayerDataMannager::bigJiangAddPerSecode() {
@@ -247,6 +249,23 @@ void PlayerDataMannager::PlayerGameCoinForDiamon(std::int64_t coins) {
 std::int64_t PlayerDataMannager::PlayerStartGameCoinForDiamon() {
     const auto entry = GetGameDataByGameLevel(PlayerGlobalData::gameNowPlayLevel);
     return entry ? engine::Json::GetInt64(*entry, poolField) : 0;
+}
+
+std::int64_t PlayerDataMannager::PoolInPlay() {
+    return SaturatingAdd(PlayerGameCoinForDiamon(), -poolWonStillStored);
+}
+
+void PlayerDataMannager::WinPool() {
+    poolWonForNowBureau = SaturatingAdd(poolWonForNowBureau, PoolInPlay());
+    poolWonStillStored = SaturatingAdd(PlayerGameCoinForDiamon(), -PlayerStartGameCoinForDiamon());
+}
+
+std::int64_t PlayerDataMannager::TakePoolWon() {
+    if (poolWonStillStored != 0) {
+        PlayerGameCoinForDiamon(PoolInPlay());
+    }
+    poolWonStillStored = 0;
+    return std::exchange(poolWonForNowBureau, 0);
 }
 
 std::optional<std::string> PlayerDataMannager::PlayerGetFirstGetGameDiamonTime() {

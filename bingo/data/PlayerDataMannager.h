@@ -3,6 +3,7 @@
 #include "app/util/Vector3.h"
 #include "bingo/data/GameState.h"
 #include "bingo/data/ItemType.h"
+#include "bingo/data/RoundPause.h"
 #include "engine/json/Json.h"
 #include "engine/math/Color.h"
 
@@ -47,6 +48,8 @@ public:
 
     // The round in play, for this run only.
     static inline GameState gameState = GameState::Init;
+    // Who holds `gameState` at Stop.
+    static inline RoundPause roundPause;
     static inline GamePlayModel gamePlayModel = GamePlayModel::VdioBingo;
     static inline int CardCount = 0;
     static inline int PerBitCardCount = 0;
@@ -57,6 +60,10 @@ public:
     static inline int getBingoCountForNowBureau = 0;
     // The bonus pool the round's fifth diamond won; the summary credits it and resets the pool.
     static inline std::int64_t poolWonForNowBureau = 0;
+    // How far the stored pool stands above the pool in play once a fifth diamond has won it: the
+    // stored pool keeps the won coins until the summary pays them, so a round that never reaches
+    // its summary loses no pool.
+    static inline std::int64_t poolWonStillStored = 0;
     static inline Vector3 localToWroldRate{1, 1, 1};
     static inline std::vector<int> canUseNumbers;
     static inline std::optional<std::vector<int>> SpecailGuideUsedOnlyFirstUsed;
@@ -90,6 +97,13 @@ public:
     static std::int64_t PlayerGameCoinForDiamon();
     static void PlayerGameCoinForDiamon(std::int64_t coins);
     static std::int64_t PlayerStartGameCoinForDiamon();
+    // The pool in play: the stored pool less the coins a fifth diamond of this round has won.
+    static std::int64_t PoolInPlay();
+    // A fifth diamond wins the pool in play, which starts over from the level's start value.
+    static void WinPool();
+    // The pool the round won, for the summary to pay; the stored pool drops to the pool in play,
+    // so what was added after the win stays in it.
+    static std::int64_t TakePoolWon();
     static std::optional<std::string> PlayerGetFirstGetGameDiamonTime();
     static void PlayerGetFirstGetGameDiamonTime(std::string_view ticks);
     // The window's first-diamond moment in ticks: none without one; an unreadable or future one

@@ -36,6 +36,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace BingoTime {
 
@@ -117,6 +118,7 @@ void BingoGameUiCtrl::InitGameUi() {
 
 void BingoGameUiCtrl::Start() {
     PlayerDataMannager::gameState = GameState::Init;
+    PlayerDataMannager::roundPause.Clear();
     GameInit(PlayerDataMannager::CardCount);
     SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &BingoGameUiCtrl::DelayGameStart),
                                       startDelay);
@@ -467,10 +469,29 @@ void BingoGameUiCtrl::AddTime(int count, bool isShowReading) {
     }
 }
 
+void BingoGameUiCtrl::AddBoughtTime(int count, std::int64_t paid) {
+    m_AddTimePaid = paid;
+    AddTime(count, true);
+}
+
+bool BingoGameUiCtrl::CanBuyTime() const {
+    return PlayerDataMannager::gameState == GameState::GameOver && !m_Closing && !m_DirectOverDone &&
+           !m_GuideOverDone;
+}
+
+bool BingoGameUiCtrl::CanTakeRocket() const {
+    return !m_Closing && !m_DirectOverDone && !m_GuideOverDone;
+}
+
 void BingoGameUiCtrl::FinishAddTime() {
     const int count = std::exchange(m_AddTimePending, 0);
-    // Only a round that ran out of time, and is not on its way to the summary, resumes.
-    if (PlayerDataMannager::gameState != GameState::GameOver || m_Closing) {
+    const std::int64_t paid = std::exchange(m_AddTimePaid, 0);
+    // A blackout during the ready-go ended the round: the time cannot be used.
+    if (!CanBuyTime()) {
+        if (paid > 0) {
+            PlayerGlobalData::AddPlayerDollarCount(paid);
+            spdlog::info("The round ended before its bought time began; its {} coins are given back", paid);
+        }
         return;
     }
     if (BingoToolUiCtrl* hud = Hud()) {
@@ -484,14 +505,27 @@ void BingoGameUiCtrl::FinishAddTime() {
 }
 
 void BingoGameUiCtrl::UpDateAllBingoCount() {
+    // Read off the cells, so lines a card has not recounted yet (a rocket's, a late automatic
+    // daub's) are paid too.
     int total = 0;
     for (const auto& panel : m_Panels) {
-        if (const BingoTimeGamePanelCtrl* card = panel.Get()) {
-            total = SaturatingAdd(
-                total, BingoTimeGamePanelCtrl::RoundTotal(card->bingoCount(), card->useBingoToolsCount()));
+        if (BingoTimeGamePanelCtrl* card = panel.Get()) {
+            total = SaturatingAdd(total, BingoTimeGamePanelCtrl::RoundTotal(card->StandingBingoCount(),
+                                                                            card->useBingoToolsCount()));
+            if (card->IsBlackout()) {
+                PlayerDataMannager::UserIsGetBigJiangDiao = true;
+            }
         }
     }
     PlayerDataMannager::getAllBingoCount = total;
+}
+
+void BingoGameUiCtrl::FinishPendingDaubs() {
+    for (const auto& panel : m_Panels) {
+        if (BingoTimeGamePanelCtrl* card = panel.Get()) {
+            card->FinishAutoSelects();
+        }
+    }
 }
 
 void BingoGameUiCtrl::DoGameOver(bool isDirctToGameSumary) {
@@ -662,8 +696,19 @@ void BingoGameUiCtrl::UseHuoJian() {
 }
 
 void BingoGameUiCtrl::CloseIntoSummaryAfterRocket() {
-    UpDateAllBingoCount();
+    // The summary counts the rocket's lines as it opens.
     ColoseGameUI(UIType::BingoTimeSumary);
+}
+
+bool BingoGameUiCtrl::RocketSweeping() const {
+    const BingoTimeReadingUICtrl* overlay = BingoTimeReadingUICtrl::instance.Get();
+    return overlay != nullptr && overlay->IsSweeping();
+}
+
+void BingoGameUiCtrl::OnSweepsFinished() {
+    if (std::exchange(m_SummaryAfterSweeps, false)) {
+        ColoseGameUI(UIType::BingoTimeSumary);
+    }
 }
 
 void BingoGameUiCtrl::ShowAndHidenNextBallButton(bool IsShow) {
@@ -676,9 +721,21 @@ void BingoGameUiCtrl::ColoseGameUI(const GameAsset& openUIType) {
     if (m_Closing) {
         return;
     }
+    const bool toSummary = openUIType.Key() == UIType::BingoTimeSumary.Key();
+    // A bought rocket's lines are paid: the summary waits for its sweep.
+    if (toSummary && RocketSweeping()) {
+        PlayerDataMannager::gameState = GameState::GameOver;
+        m_SummaryAfterSweeps = true;
+        return;
+    }
     m_Closing = true;
     PlayerDataMannager::gameState = GameState::GameOver;
     StopWarnings();
+    // The round ends once, and the summary pays every line the cards hold as it opens.
+    if (toSummary) {
+        FinishPendingDaubs();
+        UpDateAllBingoCount();
+    }
     auto opened = std::make_shared<bool>(false);
     UIManager::instance().OpenUI(openUIType,
                                  UIManager::OpenCallback::Closure(this, [this, opened](engine::Object*) {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -99,6 +100,11 @@ public:
     bool IsChangingPage() const { return m_PageChanging; }
     void GameStartCreateDiamon();
     void AddTime(int count, bool isShowReading);
+    // Time bought for `paid` coins after a time-out; given back when the round cannot resume.
+    void AddBoughtTime(int count, std::int64_t paid);
+    // The round ran out of time and may still buy more: no blackout has ended it since, and it is
+    // not on its way to the summary.
+    bool CanBuyTime() const;
     void UpDateAllBingoCount();
     void BackYaZhu();
     void InitCanuseTools();
@@ -129,6 +135,12 @@ public:
     virtual void ColoseGameUI(const GameAsset& openUIType);
     // An extra-ball item was daubed; only a video round calls extra balls.
     virtual void ToolsAddBingoNumber(int /*count*/) {}
+    // Whether a rocket bought now would still be paid by this round.
+    virtual bool CanTakeRocket() const;
+    // A bought rocket still has cells to daub.
+    bool RocketSweeping() const;
+    // Every rocket of the round has daubed its cells.
+    virtual void OnSweepsFinished();
 
 protected:
     void SetAllowChangePage(bool allow) { m_IsAllowChangePage = allow; }
@@ -141,6 +153,8 @@ protected:
     virtual void GameTimeCalt();
     virtual void PlayeGameTimeLostSound();
     virtual void ChildUpdate() {}
+    // The daubs still on their way are made, so the cards stand as the summary will pay them.
+    virtual void FinishPendingDaubs();
 
     void Awake() override;
     void Start() override;
@@ -185,7 +199,10 @@ private:
     bool m_IsAllowChangePage = false;
     bool m_PageChanging = false;
     int m_AddTimePending = 0;
+    std::int64_t m_AddTimePaid = 0;
     bool m_Closing = false;
+    // The summary was asked for while a rocket still daubed; it opens once the rocket is done.
+    bool m_SummaryAfterSweeps = false;
     bool m_DirectOverDone = false;
     bool m_ScreenClosing = false;
     bool m_GuideOverDone = false;

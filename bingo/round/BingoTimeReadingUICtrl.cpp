@@ -124,6 +124,9 @@ void BingoTimeReadingUICtrl::DoGameOver(bool isDirctToGameSumary) {
         ShowGameOver();
         return;
     }
+    // A blackout closes whatever a time-out before it offered.
+    HideenBuyTime();
+    HideRocketOffer();
     SchudleManger::instance().Schudle(
         engine::Callback<>::Closure(this, [this] { SetActive(m_GameOverTip, true); }), tipSeconds);
     SchudleManger::instance().Schudle(
@@ -143,6 +146,10 @@ void BingoTimeReadingUICtrl::ShowGameOver() {
 
 void BingoTimeReadingUICtrl::ShowTipThenOffer() {
     SetActive(m_GameOverTip, false);
+    // A blackout since the time-out has closed the offer.
+    if (const BingoGameUiCtrl* round = Round(); round == nullptr || !round->CanBuyTime()) {
+        return;
+    }
     ShowBuyHuoButton();
     OpenBuyTimeLater();
 }
@@ -159,9 +166,10 @@ void BingoTimeReadingUICtrl::DoOpenBuyTime(float time) {
 void BingoTimeReadingUICtrl::OpenBuyTimeLater() {
     const bool timeBought = m_BuyTimeCount > 0;
     const bool rocketBought = m_BuyHuoJianCount > 0;
+    const BingoGameUiCtrl* round = Round();
     if (timeBought && !rocketBought) {
         CloseIntoSummary();
-    } else if (!timeBought && !rocketBought && m_IsShowBuyTime) {
+    } else if (!timeBought && !rocketBought && m_IsShowBuyTime && round != nullptr && round->CanBuyTime()) {
         ShowBuyTime();
     }
 }
@@ -201,6 +209,12 @@ void BingoTimeReadingUICtrl::BuyTime(int seconds, std::int64_t price) {
     if (!m_BuyTime || !m_BuyTime->ActiveSelf()) {
         return;
     }
+    BingoGameUiCtrl* round = Round();
+    if (round == nullptr || !round->CanBuyTime()) {
+        spdlog::info("The round is over; no time is sold");
+        HideenBuyTime();
+        return;
+    }
     if (PlayerGlobalData::PlayerCoinCount() < price) {
         BuyCoinAndDiamonShopUICtrl::OpenShopPanel(
             ShopType::Coins, engine::Callback<int>::Bind(this, &BingoTimeReadingUICtrl::OnBuyCoinSucess));
@@ -208,9 +222,7 @@ void BingoTimeReadingUICtrl::BuyTime(int seconds, std::int64_t price) {
     }
     PlayerGlobalData::AddPlayerDollarCount(-price);
     ++m_BuyTimeCount;
-    if (BingoGameUiCtrl* round = Round()) {
-        round->AddTime(seconds, true);
-    }
+    round->AddBoughtTime(seconds, price);
     HideenBuyTime();
     PlayBingo(SoundType::add_time);
     HideenBuyHuoJianButton();
@@ -248,9 +260,19 @@ void BingoTimeReadingUICtrl::OnClickShowBuyHuoJian() {
     m_IsShowBuyTime = false;
 }
 
+void BingoTimeReadingUICtrl::HideRocketOffer() {
+    SetActive(m_BuyHouJian, false);
+    SetActive(m_BuyHuoJianButton, false);
+}
+
 void BingoTimeReadingUICtrl::OnBuyHuoJian() {
     if (m_PurchasePending) {
         spdlog::info("A rocket purchase is already under way; the press is ignored");
+        return;
+    }
+    if (const BingoGameUiCtrl* round = Round(); round == nullptr || !round->CanTakeRocket()) {
+        spdlog::info("The round has ended; no rocket is sold");
+        SetActive(m_BuyHouJian, false);
         return;
     }
     const int goods = GameTypeMannager::gamePlayType == GamePalyType::SpecialBingo ? IAPGoods::specialRocket
@@ -314,41 +336,68 @@ void BingoTimeReadingUICtrl::ShowHuoJianAnimation(engine::Vector2 startPos, engi
     rocket->SetActive(true);
     rocket->SetWorldPosition(startPos);
     engine::Tween::Move(rocket, endPos, time);
+    ++m_OpenSweeps;
     StartRoutine(Sweep(engine::Ref<engine::Object>(rocket), endPos, std::move(card), std::move(cells)));
 }
 
-bool BingoTimeReadingUICtrl::ChangeHuoJianGirdNode(engine::Object& rocket, engine::Vector2 endPos,
-                                                   const engine::Ref<BingoTimeGamePanelCtrl>& card,
-                                                   const std::vector<int>& cells) {
+BingoTimeReadingUICtrl::SweepStep
+BingoTimeReadingUICtrl::ChangeHuoJianGirdNode(engine::Object& rocket, engine::Vector2 endPos,
+                                              const engine::Ref<BingoTimeGamePanelCtrl>& card,
+                                              const std::vector<int>& cells) {
     const float height = rocket.WorldPosition().y;
     if (height >= endPos.y) {
         rocket.GetScene().Destroy(&rocket);
-        return false;
+        return SweepStep::Landed;
     }
     BingoTimeGamePanelCtrl* live = card.Get();
     BingoTimeGird* grid = live != nullptr ? live->gird() : nullptr;
     if (grid == nullptr) {
-        return true;
+        return SweepStep::Daubed;
     }
     const BingoGameUiCtrl::RocketSweep sweep;
+    bool left = false;
     for (int index : cells) {
         BingoGirdNode* cell = grid->Node(index);
-        if (cell != nullptr && cell->itemType != ItemType::BingoEffect && cell->WorldPosition().y < height) {
+        if (cell == nullptr || cell->itemType == ItemType::BingoEffect) {
+            continue;
+        }
+        if (cell->WorldPosition().y < height) {
             cell->SetNodeSelectd(true, true, false);
             cell->SetNodeItemType(ItemType::BingoEffect, true);
+        } else {
+            left = true;
         }
     }
-    return true;
+    return left ? SweepStep::Flying : SweepStep::Daubed;
 }
 
 engine::Routine BingoTimeReadingUICtrl::Sweep(engine::Ref<engine::Object> rocket, engine::Vector2 endPos,
                                               engine::Ref<BingoTimeGamePanelCtrl> card,
                                               std::vector<int> cells) {
+    bool daubed = false;
     while (engine::Object* live = rocket.Get()) {
-        if (!ChangeHuoJianGirdNode(*live, endPos, card, cells)) {
+        const SweepStep step = ChangeHuoJianGirdNode(*live, endPos, card, cells);
+        if (!daubed && step != SweepStep::Flying) {
+            daubed = true;
+            SweepDaubed();
+        }
+        if (step == SweepStep::Landed) {
             co_return;
         }
         co_await engine::WaitOneFrame();
+    }
+    if (!daubed) {
+        SweepDaubed();
+    }
+}
+
+void BingoTimeReadingUICtrl::SweepDaubed() {
+    if (--m_OpenSweeps > 0) {
+        return;
+    }
+    m_OpenSweeps = 0;
+    if (BingoGameUiCtrl* round = Round()) {
+        round->OnSweepsFinished();
     }
 }
 
@@ -357,9 +406,7 @@ void BingoTimeReadingUICtrl::ShowBoundPoolTip(engine::Callback<> callback) {
         return;
     }
     PlayBingo(SoundType::bonus_get);
-    if (PlayerDataMannager::gameState == GameState::PlayIng) {
-        PlayerDataMannager::gameState = GameState::Stop;
-    }
+    PlayerDataMannager::roundPause.Hold(RoundPause::Holder::PoolTip, PlayerDataMannager::gameState);
     SetActive(m_BoundsPoolTip, true);
     m_BoundsPoolClose = std::move(callback);
 }
@@ -383,9 +430,7 @@ void BingoTimeReadingUICtrl::FinishStartNow() {
         }
     }
     std::exchange(m_BoundsPoolClose, {}).Invoke();
-    if (PlayerDataMannager::gameState == GameState::Stop) {
-        PlayerDataMannager::gameState = GameState::PlayIng;
-    }
+    PlayerDataMannager::roundPause.Release(RoundPause::Holder::PoolTip, PlayerDataMannager::gameState);
 }
 
 } // namespace BingoTime

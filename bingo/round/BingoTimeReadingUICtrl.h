@@ -45,6 +45,8 @@ public:
     void ShowBuyHuoButton();
     void HideenBuyHuoJianButton();
     void OnClickShowBuyHuoJian();
+    // The round has ended: neither the rocket button nor its offer stays.
+    void HideRocketOffer();
     void OnBuyHuoJian();
     void BuyHuoJianSucess();
     virtual void OnNoBuyHuoJian();
@@ -58,6 +60,8 @@ public:
     int BuyTimeCount() const { return m_BuyTimeCount; }
     int BuyHuoJianCount() const { return m_BuyHuoJianCount; }
     bool RocketPurchasePending() const { return m_PurchasePending; }
+    // A rocket still has cells to daub.
+    bool IsSweeping() const { return m_OpenSweeps > 0; }
 
 protected:
     virtual void ChildAwake() {}
@@ -73,9 +77,13 @@ private:
     void OpenBuyTimeLater();
     void CloseIntoSummary();
     void FinishStartNow();
-    static bool ChangeHuoJianGirdNode(engine::Object& rocket, engine::Vector2 endPos,
-                                      const engine::Ref<BingoTimeGamePanelCtrl>& card,
-                                      const std::vector<int>& cells);
+    // One frame of a sweep: the rocket flies on with cells still ahead of it, has daubed them all,
+    // or has reached its end.
+    enum class SweepStep { Flying, Daubed, Landed };
+    static SweepStep ChangeHuoJianGirdNode(engine::Object& rocket, engine::Vector2 endPos,
+                                           const engine::Ref<BingoTimeGamePanelCtrl>& card,
+                                           const std::vector<int>& cells);
+    void SweepDaubed();
     engine::Routine Sweep(engine::Ref<engine::Object> rocket, engine::Vector2 endPos,
                           engine::Ref<BingoTimeGamePanelCtrl> card, std::vector<int> cells);
     void Bind(const char* path, void (BingoTimeReadingUICtrl::*handler)());
@@ -95,6 +103,7 @@ private:
     int m_BuyHuoJianCount = 0;
     bool m_IsShowBuyTime = true;
     bool m_PurchasePending = false;
+    int m_OpenSweeps = 0;
     engine::Callback<> m_BoundsPoolClose;
     engine::Callback<> m_ReadingDone;
     engine::Callback<> m_ReadGoDone;

@@ -630,8 +630,7 @@ void BingoToolUiCtrl::ShowBingoEffect(engine::Vector2 pos, int index) {
 }
 
 void BingoToolUiCtrl::RefreshBunsCoin() {
-    SetText(m_BunsCoinText,
-            TextFormat::GetMonoyString(PlayerDataMannager::PlayerGameCoinForDiamon(), ',', 3));
+    SetText(m_BunsCoinText, TextFormat::GetMonoyString(PlayerDataMannager::PoolInPlay(), ',', 3));
 }
 
 void BingoToolUiCtrl::RefreshBunsTime() {

@@ -127,10 +127,8 @@ void BingoTimeSumaryCtrl::CreditRound() {
         PlayerDataMannager::DaJiangNumber(0);
         PlayerDataMannager::UserIsGetBigJiangDiao = false;
     }
-    if (PlayerDataMannager::poolWonForNowBureau > 0) {
-        credits = SaturatingAdd(credits, PlayerDataMannager::poolWonForNowBureau);
-        PlayerDataMannager::PlayerGameCoinForDiamon(PlayerDataMannager::PlayerStartGameCoinForDiamon());
-    }
+    m_Winnings.pool = PlayerDataMannager::TakePoolWon();
+    credits = SaturatingAdd(credits, m_Winnings.pool);
     m_Winnings.credits = std::max<std::int64_t>(credits, 0);
     m_Winnings.bingos = std::max(PlayerDataMannager::getAllBingoCount, 0);
     const std::int64_t bingoGems = std::int64_t{PlayerDataMannager::PerBitCardCount} * m_Winnings.bingos;
@@ -154,7 +152,6 @@ void BingoTimeSumaryCtrl::CreditRound() {
     // Credited once: nothing of this round is left to credit again.
     PlayerGlobalData::ResetOnGameStart();
     PlayerDataMannager::getAllBingoCount = 0;
-    PlayerDataMannager::poolWonForNowBureau = 0;
 }
 
 void BingoTimeSumaryCtrl::Start() {

@@ -42,6 +42,8 @@ public:
     // What the round won, as credited.
     struct Winnings {
         std::int64_t credits = 0;
+        // The part of the credits that is the bonus pool a fifth diamond won.
+        std::int64_t pool = 0;
         int gems = 0;
         int experience = 0;
         std::vector<int> boxes;

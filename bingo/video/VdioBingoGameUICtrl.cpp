@@ -21,8 +21,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace BingoTime {
 
@@ -166,6 +168,7 @@ void VdioBingoGameUICtrl::ShowCall(const VdioBingoCaller::Call& call) {
         hud->PlayBallStartShowAnimation(ball.Get());
     }
     const int number = call.number;
+    m_AutoDaubsDue.push_back(number);
     SchudleManger::instance().MustExecuteSchudle(
         engine::Callback<>::Closure(this,
                                     [this, number, ball] {
@@ -207,14 +210,25 @@ void VdioBingoGameUICtrl::OnChangeNumber(int number) {
     if (_isAutoSelectNumber) {
         SchudleManger::instance().MustExecuteSchudle(
             engine::Callback<>::Closure(this, [this, number] { AutoSelectNumber(number); }), autoSelectDelay);
+    } else if (const auto due = std::ranges::find(m_AutoDaubsDue, number); due != m_AutoDaubsDue.end()) {
+        m_AutoDaubsDue.erase(due);
     }
 }
 
 void VdioBingoGameUICtrl::AutoSelectNumber(int number) {
-    // A round that has ended takes no more daubs.
+    // Once the round is over, the end makes the daubs still due.
     if (PlayerDataMannager::gameState == GameState::GameOver) {
         return;
     }
+    const auto due = std::ranges::find(m_AutoDaubsDue, number);
+    if (due == m_AutoDaubsDue.end()) {
+        return;
+    }
+    m_AutoDaubsDue.erase(due);
+    DaubCalledNumber(number);
+}
+
+void VdioBingoGameUICtrl::DaubCalledNumber(int number) {
     for (const auto& panel : m_Panels) {
         BingoTimeGamePanelCtrl* card = panel.Get();
         if (card == nullptr) {
@@ -249,7 +263,8 @@ bool VdioBingoGameUICtrl::OnPanelSelectNumber(int number) {
 }
 
 void VdioBingoGameUICtrl::UpDateToolsCharge() {
-    if (m_Caller.CallsRunning()) {
+    // An ended round fires no more power-ups.
+    if (m_Caller.CallsRunning() && !m_Over && !m_EndPending) {
         BingoGameUiCtrl::UpDateToolsCharge();
     }
 }
@@ -313,8 +328,8 @@ bool VdioBingoGameUICtrl::PurchasePending() const {
     return overlay != nullptr && overlay->PurchasePending();
 }
 
-bool VdioBingoGameUICtrl::CanLeave() const {
-    if (PlayerDataMannager::gameState == GameState::GameOver || m_Over) {
+bool VdioBingoGameUICtrl::CanEnd() const {
+    if (PlayerDataMannager::gameState == GameState::GameOver || m_Over || m_EndPending) {
         return false;
     }
     if (PurchasePending()) {
@@ -322,6 +337,22 @@ bool VdioBingoGameUICtrl::CanLeave() const {
         return false;
     }
     return true;
+}
+
+bool VdioBingoGameUICtrl::CanLeave() const {
+    if (!CanEnd()) {
+        return false;
+    }
+    // Leaving would forfeit the lines a bought rocket is daubing.
+    if (RocketSweeping()) {
+        spdlog::info("A rocket is still daubing; the round stays");
+        return false;
+    }
+    return true;
+}
+
+bool VdioBingoGameUICtrl::CanTakeRocket() const {
+    return PlayerDataMannager::gameState != GameState::GameOver && !m_Over && !m_EndPending && !IsClosing();
 }
 
 void VdioBingoGameUICtrl::UseHuoJian() {
@@ -339,16 +370,57 @@ void VdioBingoGameUICtrl::UseHuoJian() {
 }
 
 void VdioBingoGameUICtrl::RecountAfterRocket() {
+    // An ended round took its total when it ended, and takes it again as the summary opens.
+    if (m_Over || IsClosing()) {
+        return;
+    }
     UpDateAllBingoCount();
 }
 
 void VdioBingoGameUICtrl::DoGameOver(bool isDirctToGameSumary) {
     // The first ending stands; a blackout after the end button changes nothing.
-    if (m_Over) {
+    if (m_Over || m_EndPending) {
         return;
     }
-    m_Over = true;
     PlayerDataMannager::gameState = GameState::GameOver;
+    HideRocketOffer();
+    // A bought rocket's lines are paid: the round ends once its sweep has daubed them.
+    if (RocketSweeping()) {
+        m_EndPending = true;
+        m_EndDirect = isDirctToGameSumary;
+        spdlog::info("The round ends once the rocket has daubed its lines");
+        return;
+    }
+    EndRound(isDirctToGameSumary);
+}
+
+void VdioBingoGameUICtrl::OnSweepsFinished() {
+    if (m_EndPending) {
+        EndRound(m_EndDirect);
+    }
+    BingoGameUiCtrl::OnSweepsFinished();
+}
+
+void VdioBingoGameUICtrl::HideRocketOffer() const {
+    if (VdioBingoReadingUICtrl* overlay = _readingUICtrl.Get()) {
+        overlay->HideRocketOffer();
+    }
+}
+
+void VdioBingoGameUICtrl::FinishPendingDaubs() {
+    const std::vector<int> due = std::exchange(m_AutoDaubsDue, {});
+    if (_isAutoSelectNumber) {
+        for (const int number : due) {
+            DaubCalledNumber(number);
+        }
+    }
+    BingoGameUiCtrl::FinishPendingDaubs();
+}
+
+void VdioBingoGameUICtrl::EndRound(bool isDirctToGameSumary) {
+    m_Over = true;
+    m_EndPending = false;
+    FinishPendingDaubs();
     UpDateAllBingoCount();
     PlayBingo(SoundType::round_over);
     if (VdioBingoReadingUICtrl* overlay = _readingUICtrl.Get()) {

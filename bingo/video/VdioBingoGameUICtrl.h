@@ -70,8 +70,12 @@ public:
     // A rocket or three-ball purchase waits for the store: the clock stands and the round
     // cannot be left.
     bool PurchasePending() const;
-    // The round may be ended or left now.
+    // The round may be left for the lobby now: not while a purchase waits or a rocket daubs.
     bool CanLeave() const;
+    // The end button may end the round now; during a rocket's sweep the end waits for it.
+    bool CanEnd() const;
+    bool CanTakeRocket() const override;
+    void OnSweepsFinished() override;
     bool GuideStarted() const { return m_GuideStarted; }
 
 protected:
@@ -80,6 +84,7 @@ protected:
     void GameTimeCalt() override;
     void PlayeGameTimeLostSound() override {}
     void ChildUpdate() override;
+    void FinishPendingDaubs() override;
 
 private:
     void StartTimedCalls();
@@ -88,6 +93,9 @@ private:
     void OnRulesClosed(bool answer);
     void OnBoughtBallsReady();
     void RecountAfterRocket();
+    void EndRound(bool isDirctToGameSumary);
+    void HideRocketOffer() const;
+    void DaubCalledNumber(int number);
     void GuideNextBall();
     void GuideContinue();
     BingoTimeGamePanelCtrl* FirstCard() const;
@@ -99,6 +107,11 @@ private:
     engine::Ref<VdioBingoReadingUICtrl> _readingUICtrl;
     bool m_GuideStarted = false;
     bool m_Over = false;
+    // The round was ended during a rocket's sweep and ends once the sweep has daubed its cells.
+    bool m_EndPending = false;
+    bool m_EndDirect = false;
+    // Called numbers whose automatic daub has not been made yet.
+    std::vector<int> m_AutoDaubsDue;
 };
 
 } // namespace BingoTime

@@ -154,9 +154,8 @@ void VdioBingoSetUICtrl::OnClickCloseButton() {
     }
     static const engine::Callback<> close = engine::Callback<>::Stateless(nullptr, &CloseSettingsScreen);
     SchudleManger::instance().Schudle(close, PlayerGlobalData::openSecodeUiUseTime);
-    if (PlayerDataMannager::gameState == GameState::Stop) {
-        PlayerDataMannager::gameState = GameState::PlayIng;
-    }
+    // The bonus-pool tip may still hold the round.
+    PlayerDataMannager::roundPause.Release(RoundPause::Holder::Menu, PlayerDataMannager::gameState);
 }
 
 void VdioBingoSetUICtrl::OnClickBackDaTing() {

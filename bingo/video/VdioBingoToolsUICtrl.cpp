@@ -231,16 +231,15 @@ void VdioBingoToolsUICtrl::OnClickAddBallButton(engine::Object* obj) {
 void VdioBingoToolsUICtrl::OnClickMenuButton() {
     PlayClick();
     UIManager::instance().OpenUI(UIType::VdioBingoSetUI);
-    if (PlayerDataMannager::gameState == GameState::PlayIng) {
-        PlayerDataMannager::gameState = GameState::Stop;
-    }
+    PlayerDataMannager::roundPause.Hold(RoundPause::Holder::Menu, PlayerDataMannager::gameState);
     HiddenTipHand();
 }
 
 void VdioBingoToolsUICtrl::OnClickEndGame() {
     VdioBingoGameUICtrl* round = Round();
-    // After the end, or while a purchase waits for the store, the button does nothing.
-    if (round == nullptr || !round->CanLeave()) {
+    // After the end, or while a purchase waits for the store, the button does nothing; during a
+    // rocket's sweep the round ends once the sweep is done.
+    if (round == nullptr || !round->CanEnd()) {
         return;
     }
     TimeTipHiddenHand();

@@ -45,6 +45,18 @@ std::optional<Color> ParseTagColor(std::string_view value) {
     return it != namedColors.end() ? Color::FromHtml(it->html) : std::nullopt;
 }
 
+// A line break is a line feed or a carriage return; one of each, in either order, is a single
+// break, since texts written on different systems end their lines either way.
+std::size_t BreakLength(std::string_view text, std::size_t at) {
+    const bool pair =
+        at + 1 < text.size() && (text[at + 1] == '\r' || text[at + 1] == '\n') && text[at + 1] != text[at];
+    return pair ? 2 : 1;
+}
+
+bool IsControl(char32_t codePoint) {
+    return codePoint < 0x20 || codePoint == 0x7f;
+}
+
 SDL_Color ToSdl(Color color) {
     const auto byte = [](float v) {
         return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -60,15 +72,39 @@ TextLayout::TextLayout(std::string_view text, TTF_Font* fontFace, bool richText,
     if (face == nullptr) {
         return;
     }
+    FindMissingGlyphs();
     std::size_t begin = 0;
-    while (begin <= plain.size()) {
-        const std::size_t feed = std::min(plain.find('\n', begin), plain.size());
-        BreakParagraph(begin, feed, wrapWidth);
-        begin = feed + 1;
+    while (true) {
+        const std::size_t brk = std::min(plain.find_first_of("\r\n", begin), plain.size());
+        BreakParagraph(begin, brk, wrapWidth);
+        if (brk == plain.size()) {
+            break;
+        }
+        begin = brk + BreakLength(plain, brk);
     }
     if (!plain.empty()) {
         height = static_cast<int>(lines.size() - 1) * TTF_FontLineSkip(face) + TTF_FontHeight(face);
     }
+}
+
+void TextLayout::FindMissingGlyphs() {
+    std::size_t at = 0;
+    while (at < plain.size()) {
+        const char32_t codePoint = Utf8::Next(plain, at);
+        if (IsControl(codePoint) || missing.find(codePoint) != std::u32string::npos) {
+            continue;
+        }
+        if (TTF_GlyphIsProvided32(face, static_cast<Uint32>(codePoint)) == 0) {
+            missing.push_back(codePoint);
+        }
+    }
+}
+
+std::string_view TextLayout::LineText(std::size_t index) const {
+    if (index >= lines.size()) {
+        return {};
+    }
+    return std::string_view(plain).substr(lines[index].begin, lines[index].end - lines[index].begin);
 }
 
 bool TextLayout::HasColouredRuns() const {

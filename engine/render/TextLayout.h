@@ -14,17 +14,22 @@
 
 namespace engine {
 
-// Text broken into lines for one face: colour tags parsed out, lines broken at line feeds and,
-// when a wrap width is given, between words (inside a word only when it alone is too wide).
-// Sizes are in pixels of the face.
+// Text broken into lines for one face: colour tags parsed out, lines broken at line feeds and
+// carriage returns (a pair of the two is one break, and neither is drawn) and, when a wrap width
+// is given, between words (inside a word only when it alone is too wide). Sizes are in pixels of
+// the face.
 class TextLayout final {
 public:
     TextLayout(std::string_view text, TTF_Font* face, bool richText, std::optional<int> wrapWidth);
 
     Vector2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     std::size_t LineCount() const { return lines.size(); }
+    // The characters one line draws.
+    std::string_view LineText(std::size_t index) const;
     bool HasColouredRuns() const;
     const std::string& PlainText() const { return plain; }
+    // The characters of the text that the face has no glyph for, each once, in order of appearance.
+    const std::u32string& MissingGlyphs() const { return missing; }
 
     // The lines drawn into one picture, each placed across it by `alignment`; text outside
     // colour tags takes `baseColor`. None for a text without visible size.
@@ -43,6 +48,7 @@ private:
     };
 
     void ParseMarkup(std::string_view text, bool richText);
+    void FindMissingGlyphs();
     void BreakParagraph(std::size_t begin, std::size_t end, std::optional<int> wrapWidth);
     void AddLine(std::size_t begin, std::size_t end);
     int Measure(std::size_t begin, std::size_t end) const;
@@ -53,6 +59,7 @@ private:
     std::string plain;
     std::vector<Run> runs;
     std::vector<Line> lines;
+    std::u32string missing;
     int width = 0;
     int height = 0;
 };

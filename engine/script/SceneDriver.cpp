@@ -3,6 +3,7 @@
 #include "engine/host/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/LogExcerpt.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/ISpriteSource.h"
 #include "engine/ui/ITextSource.h"
 #include "engine/ui/Selectable.h"
@@ -179,14 +180,16 @@ StepResult SceneDriver::ExpectSprite(std::string_view path, std::string_view exp
 }
 
 void SceneDriver::DumpObject(const Object& object, nlohmann::ordered_json& out) const {
+    // JSON holds only UTF-8; a malformed piece, as in a name from a damaged store, is written
+    // as U+FFFD, the way the drawing shows it.
     nlohmann::ordered_json entry;
-    entry["path"] = object.Path();
+    entry["path"] = Utf8::Repaired(object.Path());
     entry["active"] = object.ActiveInHierarchy();
     if (const auto* text = object.GetComponent<ITextSource>()) {
-        entry["text"] = text->GetText();
+        entry["text"] = Utf8::Repaired(text->GetText());
     }
     if (const auto* sprite = object.GetComponent<ISpriteSource>()) {
-        entry["sprite"] = sprite->SpriteName();
+        entry["sprite"] = Utf8::Repaired(sprite->SpriteName());
     }
     if (const auto* selectable = object.GetComponent<Selectable>()) {
         entry["interactable"] = selectable->IsInteractable();

@@ -81,6 +81,15 @@ std::u32string Utf8::Decode(std::string_view text) {
     return decoded;
 }
 
+std::string Utf8::Repaired(std::string_view text) {
+    std::string repaired;
+    repaired.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        Append(repaired, Next(text, offset));
+    }
+    return repaired;
+}
+
 void Utf8::Append(std::string& text, char32_t codePoint) {
     if (!IsScalarValue(codePoint)) {
         codePoint = Replacement;

@@ -17,6 +17,8 @@ struct Utf8 final {
     // Decodes the code point at `offset` and moves `offset` past it; `offset` must be below the size.
     static char32_t Next(std::string_view text, std::size_t& offset);
     static std::u32string Decode(std::string_view text);
+    // The text as it reads: well-formed sequences kept, each malformed piece written as U+FFFD.
+    static std::string Repaired(std::string_view text);
     // Appends the code point, or U+FFFD for a value that is no Unicode scalar.
     static void Append(std::string& text, char32_t codePoint);
     // The number of code points.

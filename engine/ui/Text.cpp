@@ -20,6 +20,34 @@ int PixelSizeFor(int size, float pixelScale) {
     return static_cast<int>(std::lround(static_cast<float>(size) * pixelScale));
 }
 
+// A pixel of slack: rounding to whole pixels must not count as a fault.
+constexpr float placementSlack = 1;
+
+std::string CodePointList(const std::u32string& codePoints) {
+    std::string list;
+    for (const char32_t codePoint : codePoints) {
+        list += fmt::format("{}U+{:04X}", list.empty() ? "" : " ", static_cast<std::uint32_t>(codePoint));
+    }
+    return list;
+}
+
+FloatRect WorldBounds(const Affine2& toScreen, Vector2 low, Vector2 high) {
+    const Vector2 a = toScreen.Apply(low);
+    const Vector2 b = toScreen.Apply(high);
+    return FloatRect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                                  {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+bool Inside(const FloatRect& inner, const FloatRect& outer) {
+    return inner.x >= outer.x - placementSlack && inner.y >= outer.y - placementSlack &&
+           inner.Max().x <= outer.Max().x + placementSlack && inner.Max().y <= outer.Max().y + placementSlack;
+}
+
+bool Overlap(const FloatRect& a, const FloatRect& b) {
+    const FloatRect common = a.Intersect(b);
+    return common.width > placementSlack && common.height > placementSlack;
+}
+
 } // namespace
 
 void Text::DescribeFields(FieldList<Text>& fields) {
@@ -118,16 +146,85 @@ const Text::Cache* Text::UpToDateCache() const {
         return &*cache;
     }
     const int shownSize = resizeTextForBestFit ? FitSize(*face, key.pixelScale) : fontSize;
-    const TextLayout layout(text, face->AtSize(PixelSizeFor(shownSize, key.pixelScale)), supportRichText,
-                            WrapWidth(key.pixelScale));
+    const TextLayout layout = LayoutAt(*face, shownSize, key.pixelScale);
     const bool baked = layout.HasColouredRuns();
     SurfacePtr pixels = layout.Render(baked ? color.WithAlpha(1) : Color::White(), alignment);
     std::shared_ptr<const Texture> texture = pixels ? std::make_shared<Texture>(std::move(pixels)) : nullptr;
     cache = Cache{key, shownSize, std::move(texture), layout.Size(), baked, color};
+    ReportLayoutFaults(layout, shownSize, key.pixelScale);
     return &*cache;
 }
 
+// The text in its font, or in the fallback font when only that one has all its characters.
+TextLayout Text::LayoutAt(const Font& face, int shownSize, float pixelScale) const {
+    const int pixels = PixelSizeFor(shownSize, pixelScale);
+    TextLayout layout(text, face.AtSize(pixels), supportRichText, WrapWidth(pixelScale));
+    if (layout.MissingGlyphs().empty() || !Engine::HasCurrent()) {
+        return layout;
+    }
+    const auto fallback = Engine::Current().GetResources().Load<Font>(fallbackFontPath);
+    if (fallback) {
+        TextLayout other(text, fallback->AtSize(pixels), supportRichText, WrapWidth(pixelScale));
+        if (other.MissingGlyphs().empty()) {
+            return other;
+        }
+    }
+    return layout;
+}
+
+void Text::ReportLayoutFaults(const TextLayout& layout, int shownSize, float pixelScale) const {
+    if (!reported.missingGlyph && !layout.MissingGlyphs().empty()) {
+        reported.missingGlyph = true;
+        spdlog::warn("Text {} holds characters no font provides: {}", Owner().Path(),
+                     CodePointList(layout.MissingGlyphs()));
+    }
+    const Vector2 room = Owner().RectSize() * pixelScale;
+    // A rectangle without width has not been laid out yet.
+    if (reported.overflow || horizontalOverflow != HorizontalWrapMode::Wrap || room.x <= 0) {
+        return;
+    }
+    const Vector2 size = layout.Size();
+    if (size.x > room.x + placementSlack || size.y > room.y + placementSlack) {
+        reported.overflow = true;
+        spdlog::warn("Text {} overflows its rectangle: {:.0f} x {:.0f} in {:.0f} x {:.0f} at size {}",
+                     Owner().Path(), size.x / pixelScale, size.y / pixelScale, room.x / pixelScale,
+                     room.y / pixelScale, shownSize);
+    }
+}
+
+// Checked as drawn, since a text may be moved without being rendered again.
+void Text::ReportPlacementFaults(const FloatRect& block) const {
+    const Object* parent = Owner().Parent();
+    if (parent == nullptr) {
+        return;
+    }
+    if (!reported.outsideParent && horizontalOverflow == HorizontalWrapMode::Overflow && parent->IsRect()) {
+        const FloatRect room =
+            WorldBounds(parent->LocalToWorld(), parent->RectMin(), parent->RectMin() + parent->RectSize());
+        if (!room.IsEmpty() && !Inside(block, room)) {
+            reported.outsideParent = true;
+            spdlog::warn("Text {} leaves its parent {}", Owner().Path(), parent->Path());
+        }
+    }
+    if (reported.overlap) {
+        return;
+    }
+    for (const auto& sibling : parent->Children()) {
+        // Copies of one template (a flight of effects) may stack by design.
+        const Text* other =
+            sibling.get() != &Owner() && sibling->ActiveInHierarchy() && sibling->Name() != Owner().Name()
+                ? sibling->GetComponent<Text>()
+                : nullptr;
+        if (other != nullptr && other->Enabled() && other->drawnBlock && Overlap(block, *other->drawnBlock)) {
+            reported.overlap = true;
+            spdlog::warn("Text {} is drawn over the text {}", Owner().Path(), sibling->Path());
+            return;
+        }
+    }
+}
+
 void Text::Draw(DrawList& list) const {
+    drawnBlock.reset();
     const Color drawTint = DrawTint();
     const Cache* current = drawTint.a > 0 ? UpToDateCache() : nullptr;
     if (current == nullptr || !current->texture) {
@@ -152,6 +249,10 @@ void Text::Draw(DrawList& list) const {
     }};
     constexpr std::array<int, 6> quad{0, 1, 3, 1, 2, 3}; // as Mesh::AddQuad splits it
     list.AddTriangles(current->texture, corners, quad);
+    drawnBlock = WorldBounds(toScreen, low, high);
+    if (!reported.outsideParent || !reported.overlap) {
+        ReportPlacementFaults(*drawnBlock);
+    }
 }
 
 Vector2 Text::PreferredSize() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/FloatRect.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class TextLayout;
 class Texture;
 
 enum class HorizontalWrapMode { Wrap, Overflow };
@@ -20,9 +22,16 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 // fits. Colour tags (<color=red>, <color=#ff0000>) recolour parts when rich text is on. The
 // text is rendered once into a texture at the canvas's pixel scale and reused until what it
 // shows changes; a colour change alone only re-tints it.
+//
+// A text that does not fit or cannot be drawn says so in the log, once per object: a wrapping
+// text taller or wider than its rectangle at the size it is shown, an overflowing text that
+// leaves its parent's rectangle, a text drawn over another text beside it, and a character that
+// the font has no glyph for.
 class Text final : public Graphic, public ITextSource {
 public:
     static constexpr const char* defaultFontPath = "Fonts/DejaVuSans";
+    // Draws a text whose characters the font lacks, when it has them all.
+    static constexpr const char* fallbackFontPath = "Fonts/DroidSansFallbackFull";
 
     std::string text;
     std::shared_ptr<const Font> font; // none: the default font
@@ -77,10 +86,23 @@ private:
     int FitSize(const Font& face, float pixelScale) const;
     std::optional<int> WrapWidth(float pixelScale) const;
     const Cache* UpToDateCache() const;
+    TextLayout LayoutAt(const Font& face, int shownSize, float pixelScale) const;
+    void ReportLayoutFaults(const TextLayout& layout, int shownSize, float pixelScale) const;
+    void ReportPlacementFaults(const FloatRect& block) const;
+
+    struct Reported {
+        bool overflow = false;
+        bool outsideParent = false;
+        bool overlap = false;
+        bool missingGlyph = false;
+    };
 
     mutable std::shared_ptr<const Font> fallbackFont;
     mutable bool reportedMissingFont = false;
     mutable std::optional<Cache> cache;
+    mutable Reported reported;
+    // Where the text was drawn last, on screen; none when it was not drawn.
+    mutable std::optional<FloatRect> drawnBlock;
 };
 
 } // namespace engine

@@ -55,14 +55,21 @@ void EarnChipPopUpUICtrl::UpdateEarnBtn() {
 
 void EarnChipPopUpUICtrl::OnClickEarnButton() {
     SoundManager::instance().PlayVideoPokerSound(SoundType::click);
-    AdsSuperManager::instance().PlayVideoAD(
-        engine::Callback<bool>::Bind(this, &EarnChipPopUpUICtrl::OnVideoEnd));
+    // Owned by no screen: the reward is credited when it is reported, even with the popup gone.
+    AdsSuperManager::instance().PlayVideoAD(engine::Callback<bool>::Closure(
+        nullptr, [popup = engine::Ref<EarnChipPopUpUICtrl>(this)](bool rewarded) {
+            if (rewarded) {
+                PlayerGlobalData::AddPlayerDollarCount(rewardCents);
+            }
+            if (EarnChipPopUpUICtrl* live = popup.Get()) {
+                live->OnVideoEnd(rewarded);
+            }
+        }));
 }
 
 void EarnChipPopUpUICtrl::OnVideoEnd(bool rewarded) {
     if (rewarded) {
-        // Credited at once; the short pause only delays the coins and the count-up.
-        PlayerGlobalData::AddPlayerDollarCount(rewardCents);
+        // Already credited; the pause only delays the coins and the count-up.
         SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &EarnChipPopUpUICtrl::ShowPaid),
                                           payDelay);
     }

@@ -17,7 +17,8 @@ public:
     static constexpr double refreshSeconds = 2;
     static constexpr int loadCheckTicks = 25;
     static constexpr int rewardCents = 50;
-    static constexpr double payDelay = 0.1;
+    // From the network's reward report to the coins setting off and the top bar counting up.
+    static constexpr double payDelay = 0.6;
     static constexpr float countUpSeconds = 0.9f;
     static constexpr int flyCount = 5;
     static constexpr double flyDelay = 0.2;

@@ -1,7 +1,6 @@
 #include "monetisation/ads/GoogleAdsStrategy.h"
 
 #include "app/startup/AppSettings.h"
-#include "app/util/SchudleManger.h"
 #include "monetisation/ads/AdmobController.h"
 #include "monetisation/ads/ChartboostController.h"
 
@@ -49,13 +48,10 @@ void GoogleAdsStrategy::LoadVideoAD(engine::Callback<> callback) {
     callback.Invoke();
 }
 
-// The result reaches the caller half a second after the network reports it.
+// The result goes to the caller the moment the network reports it: a reward held back here
+// would be lost with a screen closed meanwhile. The callers time their own coins and count-up.
 void GoogleAdsStrategy::PlayVideoAD(engine::Callback<bool> callBack) {
-    AdmobController::instance().ShowRewardedAd(
-        engine::Callback<bool>::Closure(owner, [callBack](bool earned) {
-            SchudleManger::instance().MustExecuteSchudle(
-                engine::Callback<>::Closure(nullptr, [callBack, earned] { callBack.Invoke(earned); }), 0.5);
-        }));
+    AdmobController::instance().ShowRewardedAd(std::move(callBack));
 }
 
 void GoogleAdsStrategy::ToDestory() {

@@ -56,8 +56,15 @@ void RewardVideoBtn::SetBtnStates(bool enable) {
 void RewardVideoBtn::OnWatchClick() {
     pauseUpdateBtn = true;
     SetBtnStates(false);
+    // Owned by no screen: a reward reported once the lobby has gone is still paid.
     AdsSuperManager::instance().PlayVideoAD(
-        engine::Callback<bool>::Bind(this, &RewardVideoBtn::OnVideoEnded));
+        engine::Callback<bool>::Closure(nullptr, [button = engine::Ref<RewardVideoBtn>(this)](bool rewarded) {
+            if (RewardVideoBtn* live = button.Get()) {
+                live->OnVideoEnded(rewarded);
+            } else if (rewarded) {
+                CreditReward();
+            }
+        }));
 }
 
 void RewardVideoBtn::OnVideoEnded(bool rewarded) {
@@ -73,10 +80,14 @@ void RewardVideoBtn::OnVideoEnded(bool rewarded) {
 
 void RewardVideoBtn::PushReward() {
     // Credited at once, so a screen closed meanwhile loses nothing; only the flight waits.
-    PlayerGlobalData::AddPlayerDollarCount(rewardCredits);
+    CreditReward();
     creditsToShow += rewardCredits;
     SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &RewardVideoBtn::ShowFlight),
                                       flightDelay);
+}
+
+void RewardVideoBtn::CreditReward() {
+    PlayerGlobalData::AddPlayerDollarCount(rewardCredits);
 }
 
 void RewardVideoBtn::ShowFlight() {

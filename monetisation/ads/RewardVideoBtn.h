@@ -25,8 +25,8 @@ public:
     static constexpr double loadRequestBackOff = -30.0;
     // Past the request mark: a finished video asks for the next one on the next frame.
     static constexpr double loadRequestAfterVideo = 31.0;
-    // From the reward to the coins setting off.
-    static constexpr double flightDelay = 0.2;
+    // From the network's reward report to the coins setting off and the top bar counting up.
+    static constexpr double flightDelay = 0.7;
     static constexpr int flyingCoins = 5;
     static constexpr double flyingCoinDelay = 0.2;
     static constexpr float flyingCoinSeconds = 0.5f;
@@ -54,6 +54,7 @@ protected:
     void Update() override;
 
 private:
+    static void CreditReward();
     void OnVideoEnded(bool rewarded);
     void ShowFlight();
 

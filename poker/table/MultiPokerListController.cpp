@@ -68,9 +68,10 @@ void MultiPokerListController::InitPokerListData() {
     layout->SetActive(true);
     engine::LayoutGroup::RebuildLayout(*layout);
     if (auto* group = layout->GetComponent<engine::CanvasGroup>()) {
-        const float alpha = group->alpha;
+        // Always to fully shown: a layout hidden mid-fade keeps the alpha it had then, and fading
+        // back to that would leave it dim.
         group->alpha = 0;
-        ColorAnimation::OnlyCanvasGroup(layout, alpha, 0.38F, ColorAnimation::LoopType::None);
+        ColorAnimation::OnlyCanvasGroup(layout, 1, layoutFadeSeconds, ColorAnimation::LoopType::None);
     }
     SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &MultiPokerListController::ResetAllRows),
                                       0.02);

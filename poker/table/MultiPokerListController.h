@@ -17,6 +17,9 @@ class MultiPokerListController final : public engine::Component {
 public:
     using CardPtr = std::shared_ptr<const Card>;
 
+    // A layout shown for a hand count fades in from transparent over this long.
+    static constexpr float layoutFadeSeconds = 0.38F;
+
     // The live table's rows; empty once they are gone.
     static inline engine::Ref<MultiPokerListController> instance;
 

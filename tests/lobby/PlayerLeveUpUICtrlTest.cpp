@@ -116,13 +116,14 @@ TEST_F(PlayerLeveUpUICtrlTest, TemplateBuildsCleanlyWithEveryChildThePopupLooksU
     }
 }
 
-TEST_F(PlayerLeveUpUICtrlTest, ReachingLevelTwoCountsTwoGemsInCreditsThemAndEndsAtFourSeconds) {
+TEST_F(PlayerLeveUpUICtrlTest, ReachingLevelTwoCreditsTwoGemsAtOnceCountsThemAndEndsAtFourSeconds) {
     ReachLevelTwo();
     std::vector<bool> reports;
     Data::CheckLevelUpStates(
         engine::Callback<bool>::Closure(nullptr, [&reports](bool levelled) { reports.push_back(levelled); }));
     const Ref<Object> popup(Popup());
     ASSERT_TRUE(popup);
+    EXPECT_EQ(Data::PlayerDiamonCount(), 22) << "credited with the level";
 
     engine->Frame();
     const double shown = engine::Time::Now();
@@ -136,18 +137,18 @@ TEST_F(PlayerLeveUpUICtrlTest, ReachingLevelTwoCountsTwoGemsInCreditsThemAndEnds
         const char* name;
         double at;
         const char* reward; // null: not checked
-        int gems;
+        std::size_t barCounts;
         float alpha; // negative: not checked
         std::size_t reports;
     } steps[] = {
-        {"counting up", 0.6, "1", 20, 0.6f, 0},
-        {"counted up and opaque", 1 + frame, "2", 20, 1, 0},
-        {"just before the credit", 1.5 - margin, "2", 20, 1, 0},
-        {"credited", 1.5 + margin, nullptr, 22, 1, 0},
-        {"counting down", 1.9, "1", 22, 1, 0},
-        {"counted down", 2.5 + margin, "0", 22, 1, 0},
-        {"fading out", 3.75, "0", 22, 0.5f, 0},
-        {"just before the end", 4 - margin, "0", 22, -1, 0},
+        {"counting up", 0.6, "1", 0, 0.6f, 0},
+        {"counted up and opaque", 1 + frame, "2", 0, 1, 0},
+        {"just before the count down", 1.5 - margin, "2", 0, 1, 0},
+        {"the bar counts in", 1.5 + margin, nullptr, 1, 1, 0},
+        {"counting down", 1.9, "1", 1, 1, 0},
+        {"counted down", 2.5 + margin, "0", 1, 1, 0},
+        {"fading out", 3.75, "0", 1, 0.5f, 0},
+        {"just before the end", 4 - margin, "0", 1, -1, 0},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -156,7 +157,8 @@ TEST_F(PlayerLeveUpUICtrlTest, ReachingLevelTwoCountsTwoGemsInCreditsThemAndEnds
         if (step.reward != nullptr) {
             EXPECT_EQ(TextOf(*popup, "ReWard"), step.reward);
         }
-        EXPECT_EQ(Data::PlayerDiamonCount(), step.gems);
+        EXPECT_EQ(Data::PlayerDiamonCount(), 22);
+        EXPECT_EQ(topBarGems.size(), step.barCounts);
         if (step.alpha >= 0) {
             EXPECT_NEAR(Alpha(*popup), step.alpha, 0.05);
         }
@@ -214,10 +216,10 @@ TEST_F(PlayerLeveUpUICtrlTest, LevelCheckStillCreditsAndReportsWhenThePopupCanno
     }
 }
 
-TEST_F(PlayerLeveUpUICtrlTest, PopupClosedBeforeItsCreditStillCreditsTheGems) {
-    Data::PlayerDiamonCount(20);
-    int calls = 0;
-    ASSERT_TRUE(PlayerLeveUpUICtrl::ShowPlayerLevelUpUI(2, 2, Count(calls)));
+TEST_F(PlayerLeveUpUICtrlTest, PopupClosedBeforeItsCountDownKeepsTheGemsAndCreditsNothingMore) {
+    ReachLevelTwo();
+    int reports = 0;
+    Data::CheckLevelUpStates(engine::Callback<bool>::Closure(nullptr, [&reports](bool) { ++reports; }));
     const Ref<Object> popup(Popup());
     RunTo(0, 1);
     UIManager::instance().Close(UIType::BingoTimePayerUpLevel, true, false);
@@ -226,22 +228,41 @@ TEST_F(PlayerLeveUpUICtrlTest, PopupClosedBeforeItsCreditStillCreditsTheGems) {
     EXPECT_EQ(Data::PlayerDiamonCount(), 22);
     RunTo(0, 6);
     EXPECT_EQ(Data::PlayerDiamonCount(), 22) << "credited once";
-    EXPECT_EQ(calls, 0) << "a popup closed early drops its pending steps";
+    EXPECT_TRUE(topBarGems.empty()) << "a popup closed early drops its pending steps";
+    EXPECT_EQ(reports, 0);
+}
+
+TEST_F(PlayerLeveUpUICtrlTest, ThePopupItselfCreditsNothing) {
+    Data::PlayerDiamonCount(20);
+    int calls = 0;
+    ASSERT_TRUE(PlayerLeveUpUICtrl::ShowPlayerLevelUpUI(2, 2, Count(calls)));
+    RunTo(0, 1);
+    ASSERT_TRUE(PlayerLeveUpUICtrl::ShowPlayerLevelUpUI(3, 3, Count(calls)));
+    RunTo(0, 2);
+    UIManager::instance().Close(UIType::BingoTimePayerUpLevel, true, false);
+    RunTo(0, 6);
+    EXPECT_EQ(Data::PlayerDiamonCount(), 20);
+    EXPECT_EQ(topBarGems, (std::vector<int>{2})) << "the bar counts in what the popup showed";
 }
 
 TEST_F(PlayerLeveUpUICtrlTest, ASecondLevelUpOnTheOpenPopupCreditsBothAndRunsBothActions) {
-    Data::PlayerDiamonCount(20);
+    ReachLevelTwo();
     int firstCalls = 0;
     int secondCalls = 0;
-    ASSERT_TRUE(PlayerLeveUpUICtrl::ShowPlayerLevelUpUI(2, 2, Count(firstCalls)));
+    const auto report = [](int& calls) {
+        return engine::Callback<bool>::Closure(nullptr, [&calls](bool) { ++calls; });
+    };
+    Data::CheckLevelUpStates(report(firstCalls));
     const Ref<Object> popup(Popup());
     RunTo(0, 0.5);
 
-    ASSERT_TRUE(PlayerLeveUpUICtrl::ShowPlayerLevelUpUI(3, 3, Count(secondCalls)));
+    Data::PlayerCurrenrExpNumber(Data::LevelUpNeedExpNumber());
+    Data::CheckLevelUpStates(report(secondCalls));
     const double reshown = engine::Time::Now();
     EXPECT_EQ(uiRoot->ChildCount(), 1u) << "the open popup is reused";
     EXPECT_EQ(TextOf(*popup, "PlayerLevel"), "VIP.3");
-    EXPECT_EQ(Data::PlayerDiamonCount(), 22) << "the first level-up is settled at once";
+    EXPECT_EQ(Data::PlayerDiamonCount(), 25) << "each level-up credits with its level";
+    EXPECT_EQ(topBarGems, std::vector<int>{2}) << "the first level-up is settled at once";
     engine->Frame();
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(Alpha(*popup), 0) << "the second level-up shows from the start";

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -19,11 +20,33 @@ namespace {
 
 const std::filesystem::path checks = std::filesystem::path(ORVANTA_BINARY).parent_path() / "render-checks";
 
+// The lines the text layout logs when a text does not fit or cannot be drawn.
+std::vector<std::string> TextFaults(const std::filesystem::path& log) {
+    static const std::regex fault(
+        "Text .*(overflows its rectangle|leaves its parent|is drawn over the text|no font provides)");
+    std::vector<std::string> faults;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, fault)) {
+            faults.push_back(line);
+        }
+    }
+    return faults;
+}
+
+// Runs the program and returns its exit status; a text it could not draw right fails the check.
 int RunGame(const std::string& arguments, const std::filesystem::path& data) {
+    const auto log = data / "stderr.log";
     const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
-                                ORVANTA_BINARY + " --headless --log-level error --data-dir '" +
-                                data.string() + "' " + arguments;
+                                ORVANTA_BINARY + " --headless --log-level warning --data-dir '" +
+                                data.string() + "' " + arguments + " 2> '" + log.string() + "'";
     const int status = std::system(command.c_str());
+    for (const std::string& line : TextFaults(log)) {
+        ADD_FAILURE() << line;
+    }
+    if (status != 0) {
+        std::cerr << std::ifstream(log).rdbuf();
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -76,6 +99,31 @@ protected:
     }
     TempFolder data;
 };
+
+// A screen whose only text is too long for its box: the check reads the program's log and fails.
+TEST(RenderCheckText, AScreenWithATextThatDoesNotFitFailsTheCheck) {
+    TempFolder data;
+    TempFolder resources;
+    const std::filesystem::path built = std::filesystem::path(ORVANTA_BINARY).parent_path() / "resources";
+    std::filesystem::create_directories(resources.path / "Fonts");
+    std::filesystem::copy_file(built / "Fonts" / "DejaVuSans.ttf",
+                               resources.path / "Fonts" / "DejaVuSans.ttf");
+    std::filesystem::create_directories(resources.path / "Scenes");
+    std::ofstream(resources.path / "Scenes" / "Crowded.prefab") << R"({"name": "Crowded", "children": [
+        {"name": "Canvas", "rect": {"anchor": [0, 0], "size": [1334, 750]}, "components": [{"type": "Canvas"}],
+         "children": [{"name": "Rules", "rect": {"size": [200, 40]}, "components": [{"type": "Text",
+             "text": "Reward Way: 5 horizontal, 5 vertical, 2 diagonal and the corner.", "fontSize": 28}]}]}]})";
+    const auto log = data.path / "stderr.log";
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+                                ORVANTA_BINARY + " --headless --log-level warning --frames 3 --screenshot '" +
+                                (data.path / "crowded.png").string() + "' --data-dir '" + data.path.string() +
+                                "' --resources '" + resources.path.string() +
+                                "' --scene Scenes/Crowded 2> '" + log.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(log).rdbuf();
+    const std::vector<std::string> faults = TextFaults(log);
+    ASSERT_EQ(faults.size(), 1u) << std::ifstream(log).rdbuf();
+    EXPECT_NE(faults[0].find("Canvas/Rules overflows its rectangle"), std::string::npos) << faults[0];
+}
 
 TEST_F(RenderCheck, DemoSceneShowsWidgetsTextAndCards) {
     const auto file = checks / "demo.png";

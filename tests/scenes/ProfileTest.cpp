@@ -2,6 +2,7 @@
 #include "app/data/PrefsKeys.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "lobby/progression/PlayerInputNameUICtrl.h"
 #include "monetisation/MonetisationSession.h"
 #include "support/LogCapture.h"
@@ -114,6 +115,20 @@ TEST_F(Profile, APickedPhotoIsShownAndASecondPhotoShowsTheNewFile) {
     EXPECT_EQ(BarPicture()->size, (engine::Vector2{128, 128}));
 }
 
+// A saved photo whose header states 20000 x 20000 pixels is never decoded at start: the bar
+// shows built-in picture 1, the log says why, and the photo stays the stored choice.
+TEST_F(Profile, ASavedPhotoBeyondTheLimitsShowsPictureOneAndStaysChosen) {
+    std::string header("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x4E\x20\0\0\x4E\x20\x08\x06\0\0\0", 29);
+    data.Write("headPic.png", header);
+    PlayerGlobalData::playerUseHeadPicIndex("-1");
+    session.reset();
+    engine::testing::LogCapture log;
+    session = std::make_unique<MonetisationSession>(data.path, false);
+    ExpectPasses(player().ExpectSprite(Bar("HeadPic"), "1"));
+    EXPECT_EQ(PlayerGlobalData::playerUseHeadPicIndex(), "-1");
+    EXPECT_NE(log.Text().find("20000 x 20000 pixels"), std::string::npos) << log.Text();
+}
+
 TEST_F(Profile, ABadFileOrACancelChangesNothingAndTheChooserStays) {
     OpenChooser();
     ExpectPasses(player().Click(std::string(chooser) + "/Content/HeadPicList/Viewport/Content/Pic2"));
@@ -159,6 +174,26 @@ TEST_F(Profile, ANameIsStoredAndShownAlsoAfterReentry) {
 
     ReenterLobby();
     ExpectPasses(player().ExpectText(Bar("UserName"), "Queen of Hearts"));
+}
+
+// The widest names allowed stay on one line in the bar, at a size that can be read.
+TEST_F(Profile, ASixteenCharacterNameStaysOnOneReadableLine) {
+    for (const char* name : {"WWWWWWWWWWWWWWWW", "Sixteen-chars-ok", "Queen of Hearts!"}) {
+        TypeName(name);
+        ExpectPasses(player().Click(std::string(nameInput) + "/Content/Ok"));
+        player().Wait(0.5);
+        const engine::Object* bar = player().Find(Bar("UserName"));
+        ASSERT_NE(bar, nullptr);
+        const auto* text = bar->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, name);
+        const engine::Vector2 unwrapped = text->PreferredSize();
+        EXPECT_LE(unwrapped.x, bar->RectSize().x + 0.5f)
+            << name << " fits the bar's width on one line: " << unwrapped.x << " at "
+            << text->ShownFontSize();
+        EXPECT_LT(unwrapped.y, 1.5f * static_cast<float>(text->ShownFontSize())) << name << " takes one line";
+        EXPECT_GE(text->ShownFontSize(), 11) << name;
+    }
 }
 
 TEST_F(Profile, NamesAreMeasuredInCodePointsWithoutControlCharacters) {

@@ -1,8 +1,11 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/screens/UIManager.h"
+#include "app/screens/UIType.h"
 #include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "lobby/VideoTopBarCtr.h"
+#include "lobby/progression/EarnChipPopUpUICtrl.h"
 #include "lobby/progression/GapHintUI.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/MonetisationSession.h"
@@ -108,6 +111,98 @@ TEST_F(RewardedVideo, AVideoFailingToShowPaysNothingAndTheButtonRunsAgain) {
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->pauseUpdateBtn);
     WaitForTheButton();
+}
+
+// The two places a rewarded video pays from: the lobby's watch button and the earn-credits popup.
+struct RewardSource {
+    const char* name;
+    bool popup;
+    std::int64_t credits;
+    double countUpFrom; // seconds from the network's reward report to the top bar's count-up
+    float countUpSeconds;
+};
+
+const RewardSource rewardSources[] = {
+    {"watch button", false, RewardVideoBtn::rewardCredits, 0.7, RewardVideoBtn::countUpSeconds},
+    {"earn popup", true, EarnChipPopUpUICtrl::rewardCents, 0.6, EarnChipPopUpUICtrl::countUpSeconds},
+};
+
+constexpr double margin = 2 * engine::SceneDriver::frameTime;
+constexpr const char* earnPopup = "Canvas/UIRoot/EarnChipsPopup";
+constexpr const char* topBarCoins = "Canvas/UIRoot/VideoPokerTypeSelect/TopBar/Coin/Count";
+
+// A lobby with a rewarded video ready for `source`, played to the frame the network reports
+// its reward.
+class RewardReport {
+public:
+    explicit RewardReport(const RewardSource& source) : source(source) {
+        if (source.popup) {
+            UIManager::instance().OpenUI(UIType::EarnChipsPopup);
+        }
+        player().Wait(RewardVideoBtn::readyCheckSeconds + 0.5);
+        EXPECT_TRUE(AdsSuperManager::instance().VideoAdIsLoadOk());
+        before = PlayerGlobalData::PlayerDollarCount();
+        ExpectPasses(
+            player().Click(source.popup ? std::string(earnPopup) + "/Content/EarnButton" : watchButton));
+        const auto& calls = HouseAdNetwork::instance().Calls();
+        for (int frame = 0; frame < 1200 && std::ranges::count(calls, "Rewarded") == 0; ++frame) {
+            player().Frames(1);
+        }
+        EXPECT_EQ(std::ranges::count(calls, "Rewarded"), 1) << source.name;
+    }
+
+    engine::SceneDriver& player() { return session.player(); }
+
+    const RewardSource& source;
+    TempFolder data;
+    MonetisationSession session{data.path};
+    std::int64_t before = 0;
+};
+
+// A player who closes the video and leaves at once must still be paid, once.
+TEST(RewardedVideoLeft, AWatchedVideoIsPaidWhenItsScreenIsLeftRightAfterTheReward) {
+    for (const RewardSource& source : rewardSources) {
+        SCOPED_TRACE(source.name);
+        RewardReport report(source);
+        ExpectPasses(report.player().Click(std::string(advert) + "/Close"));
+        if (source.popup) {
+            ExpectPasses(report.player().Click(std::string(earnPopup) + "/Content/Close"));
+        } else {
+            ExpectPasses(report.player().Click(
+                "Canvas/UIRoot/VideoPokerTypeSelect/Content/GameSelect/Viewport/Content/Page1/Tile1"));
+        }
+        report.player().Frames(2);
+        ASSERT_EQ(report.player().Find(source.popup ? earnPopup : watch), nullptr) << "the screen is gone";
+        report.player().Wait(3);
+        EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), report.before + source.credits);
+    }
+}
+
+// The credit is made when the reward is reported; the top bar keeps showing the old balance
+// until its count-up starts, and counts up to the new one in its usual time.
+TEST(RewardedVideoLeft, TheTopBarShowsTheOldBalanceUntilItsCountUp) {
+    for (const RewardSource& source : rewardSources) {
+        SCOPED_TRACE(source.name);
+        RewardReport report(source);
+        EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), report.before + source.credits)
+            << "credited at once";
+        const double reported = engine::Time::Now();
+        const std::string oldBalance = VideoTopBarCtr::Format(static_cast<double>(report.before));
+        const std::string newBalance =
+            VideoTopBarCtr::Format(static_cast<double>(report.before + source.credits));
+        const auto waitUntil = [&](double seconds) {
+            report.player().Wait(reported + seconds - engine::Time::Now());
+        };
+        waitUntil(source.countUpFrom - margin);
+        ExpectPasses(report.player().ExpectText(topBarCoins, oldBalance));
+        waitUntil(source.countUpFrom + source.countUpSeconds / 2);
+        const std::string counting = report.player().TextAt(topBarCoins).value_or("");
+        EXPECT_NE(counting, oldBalance);
+        EXPECT_NE(counting, newBalance);
+        waitUntil(source.countUpFrom + source.countUpSeconds + margin);
+        ExpectPasses(report.player().ExpectText(topBarCoins, newBalance));
+        EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), report.before + source.credits) << "credited once";
+    }
 }
 
 // Without consent no video ever loads: the button stays hidden and asks for one on its first

@@ -1,7 +1,11 @@
 // Many speed bingo rounds with random taps, next-ball presses, page turns, bought time and the
 // power-ups of the starting stock, kept against a ledger: the balance, gems, experience,
-// jackpot and pool always equal their start plus what was credited less what was paid.
+// jackpot and pool always equal their start plus what was credited less what was paid. In some
+// rounds a blackout (a late automatic daub filling a card) meets the time offer as it shows or
+// during the ready-go of bought time; every summary pays what the rules give for the cards as
+// they stand when it opens.
 // ORVANTA_SOAK_ROUNDS sets how many rounds (a few by default).
+#include "scenes/bingo/CardsAsTheyStand.h"
 #include "scenes/bingo/SpeedBingoPlayer.h"
 
 #include "engine/random/Random.h"
@@ -28,11 +32,15 @@ struct Ledger {
     std::int64_t pool = 0;
 };
 
+// What meets the round's first time offer.
+enum class OfferBlackout { None, AsItShows, DuringTheReadyGo };
+
 class Soak {
 public:
     explicit Soak(SpeedBingoPlayer& bingo) : bingo(bingo), choice(20250101) {}
 
-    void PlayRound(Ledger& ledger) {
+    void PlayRound(Ledger& ledger, OfferBlackout plan) {
+        offerBlackout = plan;
         bingo.OpenBetScreen();
         const int cards = std::array{1, 2, 4, 6}[Pick(4)];
         bingo.ChooseCards(cards);
@@ -47,19 +55,20 @@ public:
         ledger.gems -= bet;
         CheckLedger(ledger, "after start");
         while (!bingo.IsOpen(summaryScreen)) {
-            // A fifth diamond (tapped or daubed by a power-up) wins the pool for the summary.
-            poolWon = poolWon || PlayerDataMannager::poolWonForNowBureau > 0;
             Act(ledger);
         }
         auto* summary = BingoTime::BingoTimeSumaryCtrl::instance.Get();
         ASSERT_NE(summary, nullptr);
+        auto* round = SpeedBingoPlayer::Round();
+        ASSERT_NE(round, nullptr) << "the round stands behind its summary while it fades";
+        bingo_checks::ExpectSummaryPaysTheCards(*round, *summary);
         const auto& won = summary->winnings();
         ledger.coins += won.credits + std::accumulate(won.boxes.begin(), won.boxes.end(), std::int64_t{0});
         ledger.gems += won.gems;
         ledger.experience += won.experience;
-        if (poolWon) {
-            ledger.pool = PlayerDataMannager::PlayerStartGameCoinForDiamon();
-            poolWon = false;
+        // A fifth diamond won the pool: it starts over, keeping what taps added after the win.
+        if (won.pool > 0) {
+            ledger.pool = PlayerDataMannager::PlayerStartGameCoinForDiamon() + ledger.pool - won.pool;
         }
         CheckLedger(ledger, "after the summary credited");
         const int level = PlayerGlobalData::PlayerCurrentLevel();
@@ -92,6 +101,10 @@ private:
             return;
         }
         if (bingo.IsOpen("Canvas/UIRoot/BingoGame/ReadingUI/BuyTime")) {
+            if (offerBlackout != OfferBlackout::None) {
+                MeetTheOfferWithABlackout(ledger);
+                return;
+            }
             BuyOrLeave(ledger);
             return;
         }
@@ -151,6 +164,29 @@ private:
         }
     }
 
+    // A blackout as the offer shows closes it; one during the ready-go of bought time gives the
+    // coins back. Either way the round does not resume.
+    void MeetTheOfferWithABlackout(Ledger& ledger) {
+        const std::string popup = std::string(overlay) + "/BuyTime";
+        const auto card = 1 + Pick(static_cast<int>(SpeedBingoPlayer::Round()->m_Panels.size()));
+        const bool buyFirst = offerBlackout == OfferBlackout::DuringTheReadyGo &&
+                              PlayerGlobalData::PlayerCoinCount() >= PlayerDataMannager::costBuyTime10;
+        offerBlackout = OfferBlackout::None;
+        if (buyFirst) {
+            ExpectPasses(bingo.player().Click(popup + "/content/Buy10Btn"));
+            ledger.coins -= PlayerDataMannager::costBuyTime10;
+            bingo.player().Wait(0.1 * (1 + Pick(8)));
+        }
+        SpeedBingoPlayer::DaubByProgram(card);
+        bingo.player().Wait(1);
+        if (buyFirst) {
+            ledger.coins += PlayerDataMannager::costBuyTime10;
+        }
+        EXPECT_FALSE(bingo.IsOpen(popup.c_str())) << "a blackout closes the offer";
+        EXPECT_EQ(PlayerDataMannager::gameState, GameState::GameOver);
+        CheckLedger(ledger, "after a blackout met the time offer");
+    }
+
     void BuyOrLeave(Ledger& ledger) {
         const std::string popup = std::string(overlay) + "/BuyTime/content/";
         const int option = Pick(3);
@@ -172,7 +208,7 @@ private:
 
     SpeedBingoPlayer& bingo;
     std::mt19937 choice;
-    bool poolWon = false;
+    OfferBlackout offerBlackout = OfferBlackout::None;
 };
 
 TEST(SpeedBingoSoak, TheBooksBalanceToTheCentOverManyRounds) {
@@ -186,7 +222,7 @@ TEST(SpeedBingoSoak, TheBooksBalanceToTheCentOverManyRounds) {
     const int rounds = Rounds();
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
-        soak.PlayRound(ledger);
+        soak.PlayRound(ledger, static_cast<OfferBlackout>(round % 3));
     }
     Soak::CheckLedger(ledger, "at the end");
 }

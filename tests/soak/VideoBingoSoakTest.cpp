@@ -1,7 +1,10 @@
 // Many video bingo rounds with auto-daub, extra-ball items, bought balls and answered rockets,
 // kept against a ledger: the balance and gems always equal their start plus what the summaries
-// credited less the stakes, and the win-planning counters stay in range.
+// credited less the stakes, and the win-planning counters stay in range. Some rounds end with a
+// rocket answered in the last seconds of the clock, some with End pressed right after the last
+// call; every summary pays what the rules give for the cards as they stand when it opens.
 // ORVANTA_SOAK_ROUNDS sets how many rounds (a few by default).
+#include "scenes/bingo/CardsAsTheyStand.h"
 #include "scenes/bingo/VideoBingoPlayer.h"
 
 #include "bingo/summary/BingoTimeSumaryCtrl.h"
@@ -22,7 +25,7 @@ namespace {
 
 int Rounds() {
     const char* text = std::getenv("ORVANTA_SOAK_ROUNDS");
-    return text != nullptr ? std::max(std::atoi(text), 1) : 2;
+    return text != nullptr ? std::max(std::atoi(text), 1) : 3;
 }
 
 struct Ledger {
@@ -30,11 +33,14 @@ struct Ledger {
     std::int64_t gems = 0;
 };
 
+// How the round is brought to its end.
+enum class Finish { AfterTheOffers, RocketInTheLastSeconds, EndAfterTheLastCall };
+
 class Soak {
 public:
     explicit Soak(VideoBingoPlayer& bingo) : bingo(bingo), choice(20251226) {}
 
-    void PlayRound(Ledger& ledger) {
+    void PlayRound(Ledger& ledger, Finish finish) {
         if (!bingo.IsOpen(betScreen)) {
             bingo.OpenBetScreen();
         }
@@ -49,12 +55,23 @@ public:
         ledger.gems -= bet;
         CheckLedger(ledger, "after start");
         PlaceExtraBalls();
-        bingo.WaitForRunOut();
-        if (Pick(2) == 0) {
-            BuyRocket();
-        }
-        if (Pick(2) == 0) {
-            BuyBalls();
+        switch (finish) {
+        case Finish::AfterTheOffers:
+            bingo.WaitForRunOut();
+            if (Pick(2) == 0) {
+                BuyRocket();
+            }
+            if (Pick(2) == 0) {
+                BuyBalls();
+            }
+            break;
+        case Finish::RocketInTheLastSeconds:
+            RocketInTheLastSeconds();
+            break;
+        case Finish::EndAfterTheLastCall:
+            bingo.WaitUntil([] { return VideoBingoPlayer::Round()->caller().IsUsedUp(); }, 200);
+            bingo.player().Wait(0.1 * Pick(16));
+            break;
         }
         if (PlayerDataMannager::gameState == GameState::PlayIng) {
             ExpectPasses(bingo.player().Click(At(hud, "GameTime/EndButton")));
@@ -62,6 +79,7 @@ public:
         bingo.WaitUntil([this] { return bingo.IsOpen(summary); }, 60);
         auto* screen = BingoTime::BingoTimeSumaryCtrl::instance.Get();
         ASSERT_NE(screen, nullptr);
+        CheckTheCards(*screen);
         const auto& won = screen->winnings();
         ledger.coins += won.credits + std::accumulate(won.boxes.begin(), won.boxes.end(), std::int64_t{0});
         ledger.gems += won.gems;
@@ -104,6 +122,46 @@ private:
             auto& cell = cells[static_cast<std::size_t>(Pick(static_cast<int>(cells.size())))];
             if (!cell.IsSelected() && cell.itemType == BingoTime::ItemType::None) {
                 cell.SetNodeItemType(BingoTime::ItemType::AddBall_1, false);
+            }
+        }
+    }
+
+    // The summary has just opened, with the round's cards still behind it: auto-daub has daubed
+    // every called number, and the summary pays the cards' lines.
+    static void CheckTheCards(const BingoTime::BingoTimeSumaryCtrl& screen) {
+        auto* live = VideoBingoPlayer::Round();
+        ASSERT_NE(live, nullptr) << "the round stands behind its summary while it fades";
+        for (int number : live->caller().ShowedNumbers()) {
+            for (const auto& panel : live->m_Panels) {
+                EXPECT_TRUE(panel->GetNodesByNumber(number, false).empty())
+                    << number << " left undaubed on card " << panel->PanalId;
+            }
+        }
+        bingo_checks::ExpectSummaryPaysTheCards(*live, screen);
+    }
+
+    // A rocket answered with about a second on the clock: its sweep outlasts the clock, or End is
+    // pressed while it sweeps.
+    void RocketInTheLastSeconds() {
+        bingo.WaitForRunOut();
+        const double left = 0.2 + 0.2 * Pick(6);
+        bingo.WaitUntil(
+            [left] {
+                return PlayerDataMannager::gameState != GameState::PlayIng ||
+                       VideoBingoPlayer::Round()->SecondsLeft() < left;
+            },
+            50);
+        if (!bingo.IsOpen(At(overlay, "HuoJianEffect/HuoJian"))) {
+            return;
+        }
+        ExpectPasses(bingo.player().Click(At(overlay, "HuoJianEffect/HuoJian")));
+        ExpectPasses(bingo.player().Click(At(overlay, "BuyHuoJian/content/Buy")));
+        bingo.player().Wait(0.1 * Pick(5));
+        ASSERT_TRUE(SandboxStore::instance().AnswerPayment(true));
+        if (Pick(2) == 0) {
+            bingo.player().Wait(0.1 * Pick(10));
+            if (PlayerDataMannager::gameState == GameState::PlayIng) {
+                ExpectPasses(bingo.player().Click(At(hud, "GameTime/EndButton")));
             }
         }
     }
@@ -153,7 +211,7 @@ TEST(VideoBingoSoak, TheBooksBalanceOverManyRounds) {
     const int rounds = Rounds();
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
-        soak.PlayRound(ledger);
+        soak.PlayRound(ledger, static_cast<Finish>(round % 3));
     }
     Soak::CheckLedger(ledger, "at the end");
 }

@@ -55,19 +55,21 @@ void GameManager::WriteSetting(std::string_view key, int value) {
     RunSettings().insert_or_assign(std::string(key), value);
 }
 
-int GameManager::ReadClamped(std::string_view key, int defaultValue, int low, int high) {
+// A value outside its range can only come from a damaged or edited store. Clamping it would
+// pick an end of the range, the top stake among them; the default is what a new player bets.
+int GameManager::ReadInRange(std::string_view key, int defaultValue, int low, int high) {
     const int stored = ReadSetting(key, defaultValue);
     if (stored >= low && stored <= high) {
         return stored;
     }
-    const int clamped = std::clamp(stored, low, high);
-    spdlog::warn("The stored {} of {} is outside {} to {}; it is set to {}", key, stored, low, high, clamped);
-    WriteSetting(key, clamped);
-    return clamped;
+    spdlog::warn("The stored {} of {} is outside {} to {}; it is set to its default {}", key, stored, low,
+                 high, defaultValue);
+    WriteSetting(key, defaultValue);
+    return defaultValue;
 }
 
 int GameManager::m_BetMulti() {
-    return ReadClamped(totalBetMultiKey, MinCoins, MinCoins, MaxCoins);
+    return ReadInRange(totalBetMultiKey, MinCoins, MinCoins, MaxCoins);
 }
 
 void GameManager::m_BetMulti(int coins) {
@@ -75,7 +77,7 @@ void GameManager::m_BetMulti(int coins) {
 }
 
 int GameManager::LastSpeedIndex() {
-    return ReadClamped(LastSpeedValueKey, DefaultSpeed, MinSpeed, MaxSpeed);
+    return ReadInRange(LastSpeedValueKey, DefaultSpeed, MinSpeed, MaxSpeed);
 }
 
 void GameManager::LastSpeedIndex(int speed) {
@@ -124,7 +126,7 @@ std::string GameManager::BetIndexKeyName() const {
 }
 
 int GameManager::GetDefaultBetStart(int /*times*/) const {
-    return ReadClamped(BetIndexKeyName(), DefaultBetIndex, 0,
+    return ReadInRange(BetIndexKeyName(), DefaultBetIndex, 0,
                        static_cast<int>(GameDefine::BetBaseInfo.size()) - 1);
 }
 

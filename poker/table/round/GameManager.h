@@ -46,8 +46,8 @@ public:
     static SettingReader settingReader;
     static SettingWriter settingWriter;
 
-    // Coins per hand, 1 to 5; deal speed, 1 to 5. A stored value outside the range is clamped,
-    // logged and stored again clamped.
+    // Coins per hand, 1 to 5; deal speed, 1 to 5. A stored value outside the range reads as the
+    // default, is logged and is stored again as the default.
     static int m_BetMulti();
     static void m_BetMulti(int coins);
     static int LastSpeedIndex();
@@ -59,7 +59,8 @@ public:
 
     // Takes the paytable in play and the hand count, and makes one deck per hand.
     void InitGameManager(std::shared_ptr<PayoutConfig> payout, int handCount);
-    // The stored denomination index of the paytable in play, 0 to 15; the argument is unused.
+    // The stored denomination index of the paytable in play, 0 to 15 (out of range: the default,
+    // stored again); the argument is unused.
     int GetDefaultBetStart(int times) const;
     void SetLastBetIndex(int currIndex) const;
 
@@ -102,7 +103,7 @@ public:
 
 private:
     static std::uint64_t Below(std::uint64_t bound);
-    static int ReadClamped(std::string_view key, int defaultValue, int low, int high);
+    static int ReadInRange(std::string_view key, int defaultValue, int low, int high);
     static int ReadSetting(std::string_view key, int defaultValue);
     static void WriteSetting(std::string_view key, int value);
     std::string BetIndexKeyName() const;

@@ -244,8 +244,8 @@ TEST_F(PlayerGlobalDataTest, LevelCheckRaisesOneLevelWhenTheNeedIsReached) {
         ASSERT_EQ(popup.openings.size(), 1U);
         EXPECT_EQ(popup.openings[0].count, newLevel);
         EXPECT_EQ(popup.openings[0].level, newLevel);
-        // The popup credits the gems itself, and the answer waits for it to close.
-        EXPECT_EQ(Data::PlayerDiamonCount(), 20);
+        // The gems come with the level; the answer waits for the popup to close.
+        EXPECT_EQ(Data::PlayerDiamonCount(), 20 + newLevel);
         EXPECT_TRUE(answers.events.empty());
         popup.finish.Invoke();
         EXPECT_EQ(answers.events, (std::vector<std::string>{"true", "top bar"}));

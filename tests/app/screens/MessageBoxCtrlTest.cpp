@@ -223,3 +223,54 @@ TEST_F(MessageBoxCtrlTest, MissingTemplateOpensNothingAndNeverAnswers) {
 }
 
 } // namespace
+
+// The longest text a box shows: the speed round's rules, line ends and all.
+TEST_F(MessageBoxCtrlTest, TitleBodyAndButtonsNeverOverlapAtTheLongestRules) {
+    const std::string rules =
+        std::string("  Reward Way: 5 horizontal,5 vertical, 2 diagonal and the corner.") + "\n\r\n\r" +
+        "  Rules: No bad daub, it\u2019s will cost 3s; when the timer is out,the round is over. " +
+        "\n\r\n\r" + std::string(26, ' ') + "Let\u2019s go bingo! ";
+    for (const bool query : {false, true}) {
+        SCOPED_TRACE(query ? "query box" : "message box");
+        const auto before = uiRoot->ChildCount();
+        if (query) {
+            MessageBoxCtrl::OpenQueryBox(MessageBoxType::BingoTip, "Speed Bingo", rules, Record(), true);
+        } else {
+            MessageBoxCtrl::OpenMessageBox(MessageBoxType::BingoTip, "Speed Bingo", rules, Record(), true);
+        }
+        ASSERT_GT(uiRoot->ChildCount(), before);
+        Object* box = uiRoot->Child(uiRoot->ChildCount() - 1);
+        Wait(0.5);
+        struct Area {
+            const char* path;
+            engine::Vector2 min;
+            engine::Vector2 max;
+        };
+        std::vector<Area> areas;
+        for (const char* path :
+             {"Content/Tile", "Content/Content", "Content/Yes", "Content/No", "Content/Ok"}) {
+            const Object* part = box->Find(path);
+            ASSERT_NE(part, nullptr) << path;
+            if (!part->ActiveInHierarchy()) {
+                continue;
+            }
+            // All are children of the content, so their rectangles share its space.
+            areas.push_back({path, part->RectMin() + part->LocalPosition(),
+                             part->RectMin() + part->LocalPosition() + part->RectSize()});
+            if (const auto* text = part->GetComponent<engine::Text>()) {
+                const engine::Vector2 block = text->PreferredSize();
+                EXPECT_LE(block.y, part->RectSize().y + 0.5f) << path << " stays within its height";
+                EXPECT_GE(text->ShownFontSize(), 16) << path << " stays readable";
+            }
+        }
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const bool apart = areas[i].max.x <= areas[j].min.x || areas[j].max.x <= areas[i].min.x ||
+                                   areas[i].max.y <= areas[j].min.y || areas[j].max.y <= areas[i].min.y;
+                EXPECT_TRUE(apart) << areas[i].path << " and " << areas[j].path;
+            }
+        }
+        engine.scene().Destroy(box);
+        engine.Frame();
+    }
+}

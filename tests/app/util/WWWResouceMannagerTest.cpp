@@ -36,6 +36,28 @@ void WritePng(const std::filesystem::path& file, int width, int height) {
     ASSERT_EQ(IMG_SavePNG(surface.get(), file.string().c_str()), 0) << IMG_GetError();
 }
 
+// A file that is only a PNG signature and a header stating its size: a few bytes that would
+// ask a decoder for width x height pixels.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    for (const std::uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+        }
+    }
+    return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
+// A JPEG start and a start-of-frame stating its size.
+std::string JpegHeader(std::uint16_t width, std::uint16_t height) {
+    std::string bytes("\xFF\xD8\xFF\xC0\0\x11\x08", 7);
+    for (const std::uint16_t value : {height, width}) {
+        bytes.push_back(static_cast<char>(value >> 8));
+        bytes.push_back(static_cast<char>(value & 0xFF));
+    }
+    return bytes + std::string("\x03", 1);
+}
+
 // Writes down every answer it gets.
 struct Listener final : engine::Component {
     std::vector<SpritePtr> sprites;
@@ -169,6 +191,64 @@ TEST_F(WWWResouceMannagerTest, OnlyTheDataFolderPhotoIsRead) {
         if (!c.loaded) {
             EXPECT_NE(log.Text().find(std::string("request error : ")), std::string::npos) << c.name;
             EXPECT_NE(log.Text().find(c.logged), std::string::npos) << c.name << ": " << log.Text();
+        }
+    }
+}
+
+// The photo's header is read before anything is decoded: a picture beyond the importer's
+// limits is refused with a log line, however small its file.
+TEST_F(WWWResouceMannagerTest, APhotoBeyondTheImportLimitsIsRefusedBeforeDecoding) {
+    const auto pad = [this](std::uintmax_t bytes) { std::filesystem::resize_file(PhotoFile(), bytes); };
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        bool loaded;
+        const char* logged;
+    } cases[] = {
+        {"a small file stating 20000 x 20000",
+         [this] { dataFolder.Write("headPic.png", PngHeader(20000, 20000)); }, false, "20000 x 20000 pixels"},
+        {"a JPEG header stating 20000 x 20000",
+         [this] { dataFolder.Write("headPic.png", JpegHeader(20000, 20000)); }, false,
+         "20000 x 20000 pixels"},
+        {"a picture one pixel too wide", [this] { WritePng(PhotoFile(), 4097, 1); }, false,
+         "4097 x 1 pixels"},
+        {"a picture one pixel too tall", [this] { WritePng(PhotoFile(), 1, 4097); }, false,
+         "1 x 4097 pixels"},
+        {"a picture of a format without a stated size",
+         [this] {
+             const engine::SurfacePtr surface(
+                 SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+             ASSERT_EQ(SDL_SaveBMP(surface.get(), PhotoFile().c_str()), 0);
+         },
+         false, "no PNG or JPEG header"},
+        {"a picture in a file one byte over 8 MiB",
+         [&] {
+             WritePng(PhotoFile(), 4, 3);
+             pad((8 << 20) + 1);
+         },
+         false, "8388609 bytes"},
+        {"a picture 4096 pixels wide", [this] { WritePng(PhotoFile(), 4096, 1); }, true, ""},
+        {"a picture in a file of exactly 8 MiB",
+         [&] {
+             WritePng(PhotoFile(), 4, 3);
+             pad(8 << 20);
+         },
+         true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(PhotoFile());
+        c.write();
+        pictures().Clearm_AllLoaedSprite();
+        Listener* listener = NewListener(c.name);
+        const LogCapture log;
+        pictures().LoadSprite(PhotoAddress(), SpriteTo(listener));
+        engine.Frame();
+        ASSERT_EQ(listener->sprites.size(), 1U);
+        EXPECT_EQ(listener->sprites[0] != nullptr, c.loaded);
+        if (!c.loaded) {
+            EXPECT_NE(log.Text().find("request error : refused"), std::string::npos) << log.Text();
+            EXPECT_NE(log.Text().find(c.logged), std::string::npos) << log.Text();
         }
     }
 }

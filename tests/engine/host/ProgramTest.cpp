@@ -99,6 +99,25 @@ TEST_F(ProgramTest, LockedStoreStopsTheSecondCopyWithItsMessage) {
     EXPECT_NE(run.errors.find("is already using " + data.path.string()), std::string::npos) << run.errors;
 }
 
+// A name in the store that is no UTF-8 once stopped a script's dump with an uncaught error.
+TEST_F(ProgramTest, ADumpOfAStoredNameThatIsNoUtf8WritesReplacementCharacters) {
+    {
+        const auto store = engine::PreferenceStore::Open(data.path);
+        ASSERT_EQ(store.status, engine::PreferenceStoreStatus::Opened);
+        store.store->SetInt("isAcceptPrivateKey", 1);
+        store.store->SetString("PlayerNameString", "G\xFF\xC3");
+        ASSERT_TRUE(store.store->Save());
+    }
+    const auto tree = data.path / "tree.json";
+    data.Write("dump.script", "wait 4\ndump " + tree.string() + "\n");
+    const Run run = Play(DataDir() + "--script '" + (data.path / "dump.script").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::ostringstream written;
+    written << std::ifstream(tree).rdbuf();
+    EXPECT_NE(written.str().find("\"text\": \"G\xEF\xBF\xBD\xEF\xBF\xBD\""), std::string::npos)
+        << "the name, each malformed byte as U+FFFD";
+}
+
 TEST_F(ProgramTest, ReadOnlyStoreStopsNonZero) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "the superuser writes read-only files";

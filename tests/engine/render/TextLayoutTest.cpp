@@ -3,6 +3,8 @@
 #include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using namespace engine::testing;
@@ -77,4 +79,37 @@ TEST_F(TextLayoutTest, RendersColouredRunsInTheirColour) {
     EXPECT_FALSE(TextLayout("", Face(), true, std::nullopt).Render(Color::White(), TextAnchor::UpperLeft));
     EXPECT_FALSE(
         TextLayout("no face", nullptr, true, std::nullopt).Render(Color::White(), TextAnchor::UpperLeft));
+}
+
+// What each text draws line by line, and which of its characters the face cannot draw.
+TEST_F(TextLayoutTest, LineEndsOfEverySystemBreakOnceAndDrawNothing) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> lines;
+        std::u32string missing;
+    };
+    const Case cases[] = {
+        {"line feed", "Rules\nGo", {"Rules", "Go"}, U""},
+        {"carriage return", "Rules\rGo", {"Rules", "Go"}, U""},
+        {"CR-LF", "Rules\r\nGo", {"Rules", "Go"}, U""},
+        {"LF-CR", "Rules\n\rGo", {"Rules", "Go"}, U""},
+        {"LF-LF", "Rules\n\nGo", {"Rules", "", "Go"}, U""},
+        {"two LF-CR", "Rules\n\r\n\rGo", {"Rules", "", "Go"}, U""},
+        {"CR-CR", "Rules\r\rGo", {"Rules", "", "Go"}, U""},
+        {"trailing CR-LF", "Rules\r\n", {"Rules", ""}, U""},
+        {"missing glyph",
+         "Ok \xE7\xA1\xAE\xE5\xAE\x9A\xE7\xA1\xAE",
+         {"Ok \xE7\xA1\xAE\xE5\xAE\x9A\xE7\xA1\xAE"},
+         U"\u786E\u5B9A"},
+    };
+    for (const Case& c : cases) {
+        const TextLayout layout(c.text, Face(), false, std::nullopt);
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < layout.LineCount(); ++i) {
+            shown.emplace_back(layout.LineText(i));
+        }
+        EXPECT_EQ(shown, c.lines) << c.name;
+        EXPECT_EQ(layout.MissingGlyphs(), c.missing) << c.name;
+    }
 }

@@ -1,6 +1,7 @@
 #include "engine/script/SceneDriver.h"
 #include "engine/host/Engine.h"
 #include "engine/resources/TemplateBuilder.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -11,6 +12,9 @@
 #include "support/UiFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
 
 using namespace engine;
 using engine::testing::UiFixture;
@@ -170,6 +174,42 @@ TEST(SceneDriver, ExpectationsSayWhatTheySaw) {
     EXPECT_EQ(driver.ExpectText("Canvas/Plain", "").message, "Canvas/Plain shows no text");
     EXPECT_EQ(driver.ExpectActive("Canvas/Plain", false).message, "expected inactive, saw active");
     EXPECT_EQ(driver.ExpectSprite("Canvas/Score", "card").message, "expected sprite \"card\", saw \"\"");
+}
+
+// A text the game shows, such as a name read from the store, may hold bytes that are no UTF-8.
+// The dump writes each malformed piece as U+FFFD, the way the drawing shows it, instead of
+// stopping the script.
+TEST(SceneDriver, DumpWritesInvalidUtf8AsTheReplacementCharacter) {
+    const struct {
+        std::string text;
+        std::string dumped;
+    } cases[] = {
+        {"Ann", "Ann"},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+        {"G\xFF", "G\xEF\xBF\xBD"},
+        {"cut \xE2\x82", "cut \xEF\xBF\xBD"},
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    UiFixture ui;
+    SceneDriver driver(*ui.engine);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        ui.Box("Name" + std::to_string(index), {100, 100}, {100, 40}, nullptr, false)
+            ->AddComponent<engine::testing::TestLabel>()
+            ->text = cases[index].text;
+    }
+    const engine::testing::TempFolder folder;
+    ASSERT_TRUE(driver.Dump(folder.path / "tree.json"));
+    std::ifstream in(folder.path / "tree.json");
+    const auto tree = nlohmann::json::parse(in);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const std::string path = "Canvas/Name" + std::to_string(index);
+        const auto entry =
+            std::ranges::find_if(tree, [&](const auto& object) { return object["path"] == path; });
+        ASSERT_NE(entry, tree.end()) << path;
+        EXPECT_EQ((*entry)["text"], cases[index].dumped) << path;
+        EXPECT_EQ(Utf8::Decode((*entry)["text"].get<std::string>()), Utf8::Decode(cases[index].text)) << path;
+    }
 }
 
 TEST(SceneDriver, NeedsTheInputSystem) {

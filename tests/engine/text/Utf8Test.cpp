@@ -38,6 +38,11 @@ TEST(Utf8, DecodesAndReplacesEachMalformedPieceOnce) {
     for (const Case& c : cases) {
         EXPECT_EQ(Utf8::Decode(c.text), c.decoded) << c.text;
         EXPECT_EQ(Utf8::Length(c.text), c.decoded.size()) << c.text;
+        std::string reencoded;
+        for (const char32_t codePoint : c.decoded) {
+            Utf8::Append(reencoded, codePoint);
+        }
+        EXPECT_EQ(Utf8::Repaired(c.text), reencoded) << c.text;
     }
 }
 

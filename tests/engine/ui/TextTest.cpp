@@ -2,6 +2,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Texture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,70 @@ TEST(TextWithoutFont, DrawsNothing) {
     text->Draw(list);
     EXPECT_TRUE(list.Vertices().empty());
     EXPECT_EQ(text->PreferredSize(), Vector2{});
+}
+
+// What the log says about each text, drawn twice: a fault is told once per object.
+TEST_F(TextTest, TextsThatDoNotFitOrCannotBeDrawnAreLoggedOnce) {
+    struct Case {
+        const char* name;
+        const char* text;
+        HorizontalWrapMode wrap;
+        Vector2 size;
+        Vector2 neighbourAt; // a second text beside it, "" for none
+        const char* logged;  // "" for nothing
+    };
+    const Case cases[] = {
+        {"fits", "Deal", HorizontalWrapMode::Wrap, {200, 50}, {}, ""},
+        {"carriage returns", "Deal\r\nDraw\n\rWin\rPay", HorizontalWrapMode::Wrap, {200, 140}, {}, ""},
+        {"wrapping and too tall",
+         "Deal five cards to every hand on the table",
+         HorizontalWrapMode::Wrap,
+         {150, 30},
+         {},
+         "overflows its rectangle"},
+        {"overflowing its parent",
+         "Deal five cards to every hand on the table",
+         HorizontalWrapMode::Overflow,
+         {150, 30},
+         {},
+         "leaves its parent"},
+        {"drawn over another text",
+         "Deal",
+         HorizontalWrapMode::Overflow,
+         {200, 50},
+         {20, 0},
+         "is drawn over the text"},
+        {"no glyph",
+         "Ok \xE7\xA1\xAE\xE5\xAE\x9A",
+         HorizontalWrapMode::Wrap,
+         {200, 50},
+         {},
+         "no font provides: U+786E U+5B9A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* parent = MakeRect(engine.scene(), canvas, "Row", {400, 200});
+        auto* text = MakeRect(engine.scene(), parent, "Label", c.size)->AddComponent<Text>();
+        text->text = c.text;
+        text->fontSize = 24;
+        text->horizontalOverflow = c.wrap;
+        if (c.neighbourAt != Vector2{}) {
+            Object* beside = MakeRect(engine.scene(), parent, "Pay", c.size);
+            beside->SetLocalPosition(c.neighbourAt);
+            beside->AddComponent<Text>()->text = "4000";
+            DrawnTexture(*beside->GetComponent<Text>());
+        }
+        LogCapture log;
+        DrawnTexture(*text);
+        DrawnTexture(*text);
+        const std::string said = log.Text();
+        if (*c.logged == '\0') {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_NE(said.find(c.logged), std::string::npos) << said;
+            EXPECT_EQ(said.find(c.logged), said.rfind(c.logged)) << "told once: " << said;
+        }
+        engine.scene().Destroy(parent);
+        engine.Frame();
+    }
 }

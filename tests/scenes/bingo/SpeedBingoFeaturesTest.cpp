@@ -237,7 +237,43 @@ TEST(SpeedBingoPool, TheFifthDiamondPaysThePoolThroughTheSummary) {
     const auto& boxes = summary->winnings().boxes;
     EXPECT_EQ(PlayerGlobalData::PlayerCoinCount(),
               balance + coins + pool + std::accumulate(boxes.begin(), boxes.end(), std::int64_t{0}));
-    EXPECT_EQ(PlayerDataMannager::PlayerGameCoinForDiamon(), 8000);
+    // Back to the start value, with the 5 the diamond's own tap added after it won.
+    EXPECT_EQ(PlayerDataMannager::PlayerGameCoinForDiamon(), 8005);
+}
+
+// What taps add to the pool after its fifth diamond stays in it when the summary resets it.
+TEST(SpeedBingoPool, PoolAdditionsAfterTheFifthDiamondOutliveTheSummary) {
+    TempFolder data;
+    SpeedBingoPlayer bingo(data.path);
+    SpeedBingoPlayer::SetStocks({}, 0);
+    bingo.OpenBetScreen();
+    PlayerDataMannager::playerGameDiamonCount(4);
+    PlayerDataMannager::PlayerGetFirstGetGameDiamonTime(TickText::Format(TickText::Now()));
+    PlayerDataMannager::PlayerGameCoinForDiamon(12345);
+    bingo.ChooseCards(1);
+    bingo.StartRound();
+    bingo.player().Wait(1.5);
+    BingoTime::BingoGirdNode* cell = SpeedBingoPlayer::Card(1)->GetUnSelecAndUNUseGridNode();
+    ASSERT_NE(cell, nullptr);
+    cell->SetNodeItemType(ItemType::Diamond, true);
+    const int diamond = cell->number;
+    SpeedBingoPlayer::Steer({diamond});
+    if (SpeedBingoPlayer::Round()->currentNumber != diamond) {
+        ExpectPasses(bingo.player().Click(std::string(roundScreen) + "/GameContent/NextBall"));
+        bingo.player().Frames(1);
+    }
+    ASSERT_TRUE(bingo.DaubCalledBall());
+    ASSERT_EQ(PlayerDataMannager::poolWonForNowBureau, 12345);
+    GoodDaubs(bingo, 3);
+    auto* round = SpeedBingoPlayer::Round();
+    round->m_GameUseTime = round->m_GameCanUseTime - 0.2;
+    bingo.WaitUntil([] { return PlayerDataMannager::gameState == GameState::GameOver; }, 1);
+    const std::int64_t coins = PlayerGlobalData::getCoinForNowBureau;
+    bingo.player().Wait(3.1);
+    ExpectPasses(bingo.player().Click(std::string(overlay) + "/BuyTime/content/CloseBtn"));
+    bingo.WaitUntil([&bingo] { return bingo.IsOpen(summaryScreen); }, 2);
+    EXPECT_EQ(BingoTime::BingoTimeSumaryCtrl::instance->winnings().credits, coins + 12345);
+    EXPECT_EQ(PlayerDataMannager::PlayerGameCoinForDiamon(), 8000 + 4 * 5);
 }
 
 // Home in a round forfeits it: back to the bet screen, nothing credited.

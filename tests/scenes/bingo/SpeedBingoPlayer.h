@@ -191,6 +191,22 @@ public:
         return numbers;
     }
 
+    // Daubs a card's open cells the way a power-up's automatic daub does, leaving `leave` of
+    // them open (none of them showing the called ball).
+    static void DaubByProgram(int panalId, int leave = 0) {
+        BingoTime::BingoTimeGamePanelCtrl* card = Card(panalId);
+        ASSERT_NE(card, nullptr);
+        int kept = 0;
+        for (BingoTime::BingoGirdNode* cell : card->GetAllUnSelectGridNodes()) {
+            if (kept < leave && cell->number != Round()->currentNumber) {
+                ++kept;
+                continue;
+            }
+            card->AutoSelectNode(cell, false);
+        }
+        ASSERT_EQ(kept, leave);
+    }
+
     // Closes the bonus-pool tip when it shows.
     void DismissPoolTip() {
         if (IsOpen("Canvas/UIRoot/BingoGame/ReadingUI/BounsPoolTip")) {

@@ -271,6 +271,50 @@ TEST(VideoBingoRound, AfterGameOverEndAndTheLobbyButtonDoNothing) {
     EXPECT_TRUE(bingo.IsOpen(summary));
 }
 
+// The menu and the bonus-pool tip each hold the round paused. A tip that opens under the menu
+// (an auto-daub's first diamond) keeps the round paused when the menu closes; no ball is called
+// under the tip, and calls resume once it too has gone. The menu covers the tip, so it is the
+// menu that closes first.
+TEST(VideoBingoRound, ClosingTheMenuUnderThePoolTipLeavesTheRoundPaused) {
+    TempFolder data;
+    VideoBingoPlayer bingo(data.path);
+    VideoBingoPlayer::SetStocks({}, 0);
+    PlayerDataMannager::systemyCallNumberSpeedLevel(4);
+    PlayerDataMannager::vdioBingoIsAutoSelectNumber(1);
+    bingo.PlayRound(1);
+    ASSERT_EQ(PlayerDataMannager::playerGameDiamonCount(), 0);
+    auto* live = VideoBingoPlayer::Round();
+    // The level's first diamond on the cell of a number about to be called.
+    const std::vector<int>& plan = live->caller().BingoNumbers();
+    std::size_t call = VideoBingoPlayer::Called() + 1;
+    std::optional<int> cell;
+    for (; call < plan.size() && !cell; ++call) {
+        const int number = plan[call];
+        cell = VideoBingoPlayer::CellWhere(1, [number](int n) { return n == number; });
+    }
+    ASSERT_TRUE(cell);
+    VideoBingoPlayer::Card(1)->gird()->Node(*cell)->SetNodeItemType(BingoTime::ItemType::Diamond, true);
+    while (VideoBingoPlayer::Called() < call) {
+        bingo.player().Frames(1);
+    }
+    ExpectPasses(bingo.player().Click(At(hud, "menu")));
+    bingo.player().Wait(2.5);
+    ASSERT_TRUE(bingo.IsOpen(At(overlay, "BounsPoolTip")));
+
+    ExpectPasses(bingo.player().Click(At(settings, "Content/CloseButton")));
+    bingo.player().Wait(0.4);
+    EXPECT_EQ(PlayerDataMannager::gameState, GameState::Stop);
+    const std::size_t called = VideoBingoPlayer::Called();
+    bingo.player().Wait(4);
+    EXPECT_EQ(VideoBingoPlayer::Called(), called) << "no call under the tip";
+
+    ExpectPasses(bingo.player().Click(At(overlay, "BounsPoolTip/Content/StartNow")));
+    bingo.player().Wait(0.4);
+    EXPECT_EQ(PlayerDataMannager::gameState, GameState::PlayIng);
+    bingo.player().Wait(3.1);
+    EXPECT_EQ(VideoBingoPlayer::Called(), called + 1);
+}
+
 // A stored auto-daub is on from the first call; a stored value that is neither 0 nor 1 reads
 // as off, with a log line.
 TEST(VideoBingoRound, AStoredAutoDaubIsOnFromTheFirstCall) {

@@ -158,7 +158,8 @@ TEST_F(SupersededTableTest, DenominationsReadAsDollarsInTheirShortestForm) {
 
 TEST_F(SupersededTableTest, AnOutOfRangeDenominationIndexIsHeldToTheList) {
     RestartWith(1, 4, 40);
-    EXPECT_EQ(Text(Bar("YaZhuSelect/Text")), "$ 5000") << "a stored index past the list takes the last";
+    EXPECT_EQ(Text(Bar("YaZhuSelect/Text")), "$ 0.05") << "a damaged stored index reads as the default";
+    EXPECT_EQ(PrefsKeys::betIndexKey.Get(ModeName()), GameManager::DefaultBetIndex);
     engine::testing::LogCapture log;
     Bar().IntiYaZhuText(99);
     EXPECT_EQ(GameManager::m_BetBase, GameDefine::BetBaseInfo.back());

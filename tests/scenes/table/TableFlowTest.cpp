@@ -6,6 +6,7 @@
 #include "app/widgets/AnimButton.h"
 #include "engine/os/OsServices.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
 #include "poker/table/MultiButtomUI.h"
@@ -268,6 +269,28 @@ TEST_F(TableFlow, HandCountPickerIsModalAndRebuildsTheRows) {
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), balance - 5 * 50);
 }
 
+// Picks quicker than the layouts' fade once left a layout at the alpha it had when it was
+// hidden mid-fade, dim for the rest of the run.
+TEST_F(TableFlow, QuickHandCountPicksLeaveTheLayoutFullyShown) {
+    const struct {
+        std::vector<int> picks;
+        int shown;
+    } cases[] = {{{10, 5, 10}, 10}, {{10, 5, 10, 5}, 5}, {{50, 25, 50, 25, 50}, 50}};
+    Settings(2);
+    OpenRoom(1);
+    for (const auto& c : cases) {
+        Click("Bottom/Hands");
+        for (const int hands : c.picks) {
+            Click("HandCountSelect/Body/List/HandItem " + std::to_string(hands));
+        }
+        Click("HandCountSelect/Body/Close");
+        player().Wait(1);
+        const std::string layout = "PokerLists/PokerLists " + std::to_string(c.shown) + " Mode";
+        ASSERT_TRUE(player().Find(Path(layout))->ActiveSelf()) << layout;
+        EXPECT_EQ(player().Find(Path(layout))->GetComponent<engine::CanvasGroup>()->alpha, 1) << layout;
+    }
+}
+
 TEST_F(TableFlow, AChangeOfHandsAfterAWinHidesTheDoubleButton) {
     Settings(0, 5, 1, 5);
     PlayerGlobalData::PlayerDollarCount(10000);
@@ -319,10 +342,12 @@ TEST_F(TableFlow, DenominationSpeedAndCoinControls) {
     EXPECT_EQ(MultiRulesInfoUI::instance->ruleItems.front()->getMultiBet_Text->text, "500");
 }
 
-TEST_F(TableFlow, CorruptStoredValuesGiveAPlayableTableAndALogLine) {
+// Damaged stored indexes once made the first deal take the top stake: 500,000 cents a coin on
+// five hands. They read as their defaults instead, so it takes 5 hands x 1 coin x 5 cents.
+TEST_F(TableFlow, CorruptStoredIndexesDealTheDefaultStakeNotTheTopOne) {
     engine::testing::LogCapture log;
     PrefsKeys::betIndexKey.Set("JACKS OR BETTER", 99);
-    PrefsKeys::totalBetMultiKey.Set(0);
+    PrefsKeys::totalBetMultiKey.Set(99);
     PrefsKeys::LastHandCountKey.Set(-3);
     PlayerGlobalData::PlayerDollarCount(100000000);
     OpenRoom(1);
@@ -330,14 +355,17 @@ TEST_F(TableFlow, CorruptStoredValuesGiveAPlayableTableAndALogLine) {
     EXPECT_NE(log.Text().find("totalBetMultiKey"), std::string::npos);
     EXPECT_NE(log.Text().find("hand-count index -3"), std::string::npos);
     EXPECT_EQ(GameManager::HandCount, 5);
-    EXPECT_EQ(GameManager::m_BetBase, 500000);
+    EXPECT_EQ(GameManager::m_BetBase, 5);
     EXPECT_EQ(Text("Bottom/Bet1/Text"), "BET 1");
     Click("Bottom/DealDraw");
-    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), 100000000 - 500000 * 5);
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), 100000000 - 5 * 1 * 5);
     player().Wait(1);
     Click("Bottom/DealDraw");
     SecondsUntilLabel("DEAL");
     EXPECT_EQ(Text("Bottom/DealDraw/Text"), "DEAL");
+    EXPECT_EQ(PrefsKeys::betIndexKey.Get("JACKS OR BETTER"), 1);
+    EXPECT_EQ(PrefsKeys::totalBetMultiKey.Get(), 1);
+    EXPECT_EQ(PrefsKeys::LastHandCountKey.Get(), 2);
 }
 
 TEST_F(TableFlow, BackReturnsToTheLobbyAndTheTableLeavesNothingBehind) {

@@ -1,11 +1,16 @@
 #include "poker/table/round/GameManager.h"
 
 #include "RoundFixture.h"
+#include "app/data/PlayerGlobalData.h"
 #include "engine/random/ChiSquare.h"
+#include "engine/store/Prefs.h"
 #include "poker/HandText.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPrefsStore.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -101,43 +106,55 @@ TEST_F(GameManagerTest, HeldCardsReachOnlyTheDisplayHands) {
     EXPECT_EQ(table.GetFromMainCard(2, 2), nullptr);
 }
 
-TEST_F(GameManagerTest, StoredValuesOutsideTheirRangeAreClampedAndLogged) {
+// Every stored index that picks a stake or a setting: a damaged value reads as the default,
+// never an end of its range (the top stake), is logged once and is stored again.
+TEST_F(GameManagerTest, CorruptStoredIndexesReadAsTheirDefaultNotTheTopStake) {
+    ScopedPrefsStore prefs;
+    GameManager::settingReader = [](std::string_view key, int fallback) {
+        return engine::Prefs::GetInt(key, fallback);
+    };
+    GameManager::settingWriter = [](std::string_view key, int value) { engine::Prefs::SetInt(key, value); };
     GameManager& table = Table("BuildJacksOrBetter", 1);
-    struct Case {
-        std::string key;
+    const std::function<int()> denomination = [&table] { return table.GetDefaultBetStart(7); };
+    const std::function<int()> coins = [] { return GameManager::m_BetMulti(); };
+    const std::function<int()> speed = [] { return GameManager::LastSpeedIndex(); };
+    const std::function<int()> hands = [] { return PlayerGlobalData::UsedHandCountIndex(); };
+    const struct {
+        const char* key;
         int stored;
-        int read;
+        const std::function<int()>& read;
+        int fallback;
+    } cases[] = {
+        {"JACKS OR BETTERbetIndexKey", 99, denomination, 1},
+        {"JACKS OR BETTERbetIndexKey", 16, denomination, 1},
+        {"JACKS OR BETTERbetIndexKey", -4, denomination, 1},
+        {"totalBetMultiKey", 99, coins, 1},
+        {"totalBetMultiKey", 0, coins, 1},
+        {"LastSpeedValueKey", 77, speed, 4},
+        {"LastSpeedValueKey", 0, speed, 4},
+        {"LastHandCountKey", 99, hands, 2},
+        {"LastHandCountKey", 6, hands, 2},
+        {"LastHandCountKey", -1, hands, 2},
     };
-    const Case cases[] = {
-        {"JACKS OR BETTERbetIndexKey", 99, 15},
-        {"JACKS OR BETTERbetIndexKey", -4, 0},
-        {"totalBetMultiKey", 0, 1},
-        {"totalBetMultiKey", 8, 5},
-        {"LastSpeedValueKey", 0, 1},
-        {"LastSpeedValueKey", 77, 5},
-    };
-    std::map<std::string, int> store;
-    GameManager::settingReader = [&store](std::string_view key, int fallback) {
-        const auto found = store.find(std::string(key));
-        return found != store.end() ? found->second : fallback;
-    };
-    GameManager::settingWriter = [&store](std::string_view key, int value) {
-        store[std::string(key)] = value;
-    };
-    for (const Case& test : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        engine::Prefs::SetInt(c.key, c.stored);
         engine::testing::LogCapture log;
-        store[test.key] = test.stored;
-        const int read = test.key == "totalBetMultiKey"    ? GameManager::m_BetMulti()
-                         : test.key == "LastSpeedValueKey" ? GameManager::LastSpeedIndex()
-                                                           : table.GetDefaultBetStart(7);
-        EXPECT_EQ(read, test.read) << test.key << " " << test.stored;
-        EXPECT_NE(log.Text().find(test.key), std::string::npos);
-        EXPECT_EQ(store[test.key], test.read) << "the repaired value is stored";
+        EXPECT_EQ(c.read(), c.fallback);
+        EXPECT_EQ(c.read(), c.fallback);
+        EXPECT_EQ(engine::Prefs::GetInt(c.key, -1000), c.fallback) << "stored again as the default";
+        const std::string text = log.Text();
+        EXPECT_NE(text.find(c.key == std::string("LastHandCountKey") ? "hand-count index" : c.key),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(std::ranges::count(text, '\n'), 1) << "logged once: " << text;
     }
-    store.clear();
+    engine::Prefs::DeleteAll();
     EXPECT_EQ(table.GetDefaultBetStart(0), table.GetDefaultBetStart(12)) << "the argument is unused";
     EXPECT_EQ(table.GetDefaultBetStart(0), 1);
     EXPECT_EQ(GameManager::LastSpeedIndex(), 4);
+    GameManager::settingReader = nullptr;
+    GameManager::settingWriter = nullptr;
 }
 
 TEST_F(GameManagerTest, WildListComesFromTheDeck) {
