@@ -102,14 +102,18 @@ void VideoTopBarCtr::Start() {
 }
 
 void VideoTopBarCtr::InitUI() {
-    if (PlayerGlobalData::isVIP()) {
-        SetText(_levelText, std::string(vipMark));
-    }
+    ShowVipMark();
     const std::int64_t balance = PlayerGlobalData::PlayerDollarCount();
     SetText(_coinText, TextFormat::GetMonoyString(balance, ',', 3));
     SetText(_doallarText, TextFormat::GetMonoyIntString(balance, 100));
     if (engine::Slider* slider = _levelSlider.Get()) {
         slider->SetValueWithoutNotify(PlayerGlobalData::GetLevelProgress(-1));
+    }
+}
+
+void VideoTopBarCtr::ShowVipMark() {
+    if (PlayerGlobalData::isVIP()) {
+        SetText(_levelText, std::string(vipMark));
     }
 }
 

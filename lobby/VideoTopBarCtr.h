@@ -52,6 +52,8 @@ public:
 
     void InitUI();
     static void UpdateAllTopBarUI();
+    // The VIP mark in place of the level, for a member; the balance texts are left as they are.
+    void ShowVipMark();
 
     // Credits `addNumber` cents (stopping at the limits of the balance) and counts the coin text
     // up to the new balance over `time` seconds, then raises "+n".

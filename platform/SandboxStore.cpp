@@ -5,7 +5,6 @@
 #include "engine/json/Json.h"
 #include "engine/os/OsServices.h"
 #include "engine/random/Random.h"
-#include "engine/time/Clock.h"
 #include "platform/PlatformSettings.h"
 #include "platform/StandInPanels.h"
 #include "platform/StoreConfirmPanel.h"
@@ -84,6 +83,14 @@ void SandboxStore::Pay(std::string_view productId) {
         Reply(codeFailure, productId);
         return;
     }
+    // Refused before the player confirms: a confirmed order must always find room.
+    if (Ledger().Orders().size() + payments.size() >= StoreLedger::maxOrders) {
+        spdlog::warn(
+            "Sandbox store: {} orders are owned or waiting, the most it holds; the payment is refused",
+            StoreLedger::maxOrders);
+        Reply(codeFailure, productId);
+        return;
+    }
     payments.emplace_back(productId);
     ShowNextPayment();
 }
@@ -130,10 +137,13 @@ bool SandboxStore::AnswerPayment(bool confirm) {
 }
 
 void SandboxStore::Update() {
+    // Before this frame's replies: an order reported now is granted and saved at the earliest
+    // by the end of the frame.
     ConsumeGrantedOrders();
-    const std::uint64_t frame = engine::Time::Frame();
     for (std::string& orderId : replies.DeliverDue()) {
-        reported.emplace_back(std::move(orderId), frame);
+        if (!orderId.empty() && std::find(reported.begin(), reported.end(), orderId) == reported.end()) {
+            reported.push_back(std::move(orderId));
+        }
     }
 }
 
@@ -153,25 +163,27 @@ void SandboxStore::ReportOwned() {
 }
 
 void SandboxStore::ConsumeGrantedOrders() {
-    const std::uint64_t frame = engine::Time::Frame();
     const PlatformSettings& settings = PlatformSettings::Current();
-    std::erase_if(reported, [&](const std::pair<std::string, std::uint64_t>& entry) {
-        // Named, not bound: clang 14 cannot capture a structured binding in the lambda below.
-        const std::string& orderId = entry.first;
-        const std::uint64_t reportFrame = entry.second;
-        if (reportFrame >= frame) {
-            return false;
+    std::vector<std::string> consumed;
+    std::erase_if(reported, [&](std::string& orderId) {
+        const StoreOrder* order = Ledger().Find(orderId);
+        if (order == nullptr || settings.IsKept(order->productId)) {
+            return true;
         }
-        const auto& orders = Ledger().Orders();
-        const auto order = std::find_if(orders.begin(), orders.end(),
-                                        [&](const StoreOrder& o) { return o.orderId == orderId; });
-        // Not granted: it stays owned, and the next query reports it again.
-        if (order != orders.end() && !settings.IsKept(order->productId) && isGrantSaved &&
-            isGrantSaved(orderId)) {
-            Ledger().Remove(orderId);
+        switch (grantOf ? grantOf(orderId) : Grant::None) {
+        case Grant::Unsaved:
+            return false;
+        case Grant::Saved:
+            consumed.push_back(std::move(orderId));
+            return true;
+        case Grant::None:
+            break;
         }
         return true;
     });
+    if (!consumed.empty()) {
+        Ledger().Remove(consumed);
+    }
 }
 
 void SandboxStore::ShowNextPayment() {

@@ -17,9 +17,9 @@
 // the store would, on a later frame, with {"tag": "googleIap", "code", "data": product id,
 // "orderId"} through the native entry. A payment asks the player to confirm on a panel of its
 // own; a confirmed order is written to the ledger before it is reported, and consumed (unless
-// the listing keeps it) only in a frame after the one in which the game saved its grant, so a
-// kill at any moment leaves the order either granted or still owned. In scripted mode no panel
-// opens: a test answers the payment, and every call is recorded.
+// the listing keeps it) only once the game's grant of it has reached the game's saved file, so
+// a kill at any moment leaves the order either granted or still owned. In scripted mode no
+// panel opens: a test answers the payment, and every call is recorded.
 class SandboxStore final : public SingleObject<SandboxStore> {
 public:
     static constexpr std::string_view replyTag = "googleIap";
@@ -29,8 +29,14 @@ public:
     static constexpr int codeQueryDone = 2;
     static constexpr std::string_view confirmTemplate = "Prefabs/Platform/StoreConfirm";
 
-    // Whether the game has saved the grant of an order; set where the game is set up.
-    static inline std::function<bool(std::string_view orderId)> isGrantSaved;
+    // What the game has done with an order reported to it.
+    enum class Grant {
+        None,    // not granted: the order stays owned, and the next query reports it again
+        Unsaved, // granted, but not yet in the game's saved file: the order waits
+        Saved,   // granted and saved: the order may be consumed
+    };
+    // Set where the game is set up.
+    static inline std::function<Grant(std::string_view orderId)> grantOf;
 
     // The billing class's calls.
     void InitGoogleIAP(std::string_view publicKey, std::string_view productIdList);
@@ -70,6 +76,6 @@ private:
     std::deque<std::string> payments;
     engine::Ref<engine::Object> panel;
     DelayedReplies replies;
-    // Orders reported to the game, with the frame of the report.
-    std::vector<std::pair<std::string, std::uint64_t>> reported;
+    // Orders reported to the game whose grant is still to be learnt.
+    std::vector<std::string> reported;
 };

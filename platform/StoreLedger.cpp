@@ -17,6 +17,15 @@ namespace {
 
 using engine::Json;
 
+// The longest entry the writer can make: every character of a product id may need a six-byte
+// escape, and a time may take 20 digits and a sign.
+constexpr std::size_t longestEntryBytes =
+    std::string_view(R"({"orderId":"","productId":"","time":},)").size() + StoreLedger::maxIdLength +
+    6 * StoreLedger::maxProductLength + 20;
+constexpr std::size_t frameBytes = std::string_view(R"({"version":1,"orders":[]})").size();
+static_assert(frameBytes + StoreLedger::maxOrders * longestEntryBytes <= StoreLedger::maxFileBytes,
+              "a full ledger must load again");
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -83,20 +92,30 @@ void StoreLedger::Load() {
         return;
     }
     for (const Json::Value& entry : root["orders"]) {
-        if (auto order = ReadOrder(entry); order && !Owns(order->orderId)) {
-            orders.push_back(std::move(*order));
-        } else {
+        auto order = ReadOrder(entry);
+        if (!order || Owns(order->orderId)) {
             spdlog::warn("Sandbox store: skipped a ledger entry that is not a well-formed order");
+        } else if (IsFull()) {
+            spdlog::warn("Sandbox store: skipped a ledger entry beyond the {} orders a ledger holds",
+                         maxOrders);
+        } else {
+            orders.push_back(std::move(*order));
         }
     }
 }
 
-bool StoreLedger::Owns(std::string_view orderId) const {
-    return std::any_of(orders.begin(), orders.end(),
-                       [orderId](const StoreOrder& o) { return o.orderId == orderId; });
+const StoreOrder* StoreLedger::Find(std::string_view orderId) const {
+    const auto found = std::find_if(orders.begin(), orders.end(),
+                                    [orderId](const StoreOrder& o) { return o.orderId == orderId; });
+    return found != orders.end() ? &*found : nullptr;
 }
 
 bool StoreLedger::Add(const StoreOrder& order) {
+    if (IsFull()) {
+        spdlog::error("Sandbox store: the ledger already holds {} orders; order {} is not recorded",
+                      maxOrders, order.orderId);
+        return false;
+    }
     std::vector<StoreOrder> next = orders;
     next.push_back(order);
     if (!Save(next)) {
@@ -107,8 +126,14 @@ bool StoreLedger::Add(const StoreOrder& order) {
 }
 
 bool StoreLedger::Remove(std::string_view orderId) {
+    return Remove(std::vector<std::string>{std::string(orderId)});
+}
+
+bool StoreLedger::Remove(const std::vector<std::string>& orderIds) {
     std::vector<StoreOrder> next = orders;
-    std::erase_if(next, [orderId](const StoreOrder& o) { return o.orderId == orderId; });
+    std::erase_if(next, [&orderIds](const StoreOrder& o) {
+        return std::find(orderIds.begin(), orderIds.end(), o.orderId) != orderIds.end();
+    });
     if (next.size() == orders.size()) {
         return true;
     }
@@ -128,6 +153,12 @@ bool StoreLedger::Save(const std::vector<StoreOrder>& next) const {
             {{"orderId", order.orderId}, {"productId", order.productId}, {"time", order.time}});
     }
     const std::string text = Json::Write(root);
+    if (text.size() > maxFileBytes) {
+        spdlog::error(
+            "Sandbox store: the ledger would take {} bytes, more than the {} it may; nothing is written",
+            text.size(), maxFileBytes);
+        return false;
+    }
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

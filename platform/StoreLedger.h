@@ -24,22 +24,33 @@ struct StoreOrder {
 class StoreLedger final {
 public:
     static constexpr std::string_view fileName = "store-ledger.json";
+    // A larger file is not one this ledger wrote: Load takes it for damage.
     static constexpr std::uintmax_t maxFileBytes = 1 << 20;
     static constexpr std::size_t maxIdLength = 64;
     static constexpr std::size_t maxProductLength = 128;
+    // The most orders owned at once. A payment is refused while the ledger is full, so whoever
+    // remembers the orders it has granted needs to remember no more than this many owned ones.
+    static constexpr std::size_t maxOrders = 500;
 
     explicit StoreLedger(std::filesystem::path file) : file(std::move(file)) {}
 
     // Reads the file. A damaged file is moved aside (nothing is lost) with an error log and the
-    // ledger starts empty; an entry that is not a well-formed order is skipped with a warning.
+    // ledger starts empty; an entry that is not a well-formed order, or one beyond the most
+    // orders a ledger holds, is skipped with a warning.
     void Load();
     const std::vector<StoreOrder>& Orders() const { return orders; }
-    bool Owns(std::string_view orderId) const;
+    bool IsFull() const { return orders.size() >= maxOrders; }
+    bool Owns(std::string_view orderId) const { return Find(orderId) != nullptr; }
+    // None when the ledger does not own it.
+    const StoreOrder* Find(std::string_view orderId) const;
     const std::filesystem::path& File() const { return file; }
 
-    // Both write the ledger at once; false, with the ledger unchanged, when it cannot be written.
+    // Both write the ledger at once; false, with the ledger unchanged, when it cannot be written
+    // (or, for Add, when it is full).
     bool Add(const StoreOrder& order);
     bool Remove(std::string_view orderId);
+    // All in one write.
+    bool Remove(const std::vector<std::string>& orderIds);
 
     static bool IsWellFormedId(std::string_view orderId);
 

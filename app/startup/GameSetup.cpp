@@ -16,6 +16,7 @@
 #include "lobby/RegisterLobbyComponents.h"
 #include "lobby/TopBarCtrl.h"
 #include "lobby/VideoTopBarCtr.h"
+#include "lobby/catalogue/LevelMapUICtrl.h"
 #include "monetisation/RegisterMonetisationComponents.h"
 #include "monetisation/SDKManager.h"
 #include "monetisation/ads/RewardVideoBtn.h"
@@ -56,7 +57,12 @@ private:
 void ConnectStandIns() {
     NativeEntry::toApp = [](const std::string& message) { SDKManager::instance().AndroidToApp(message); };
     StandInPanels::parent = &UIManager::UIRoot;
-    SandboxStore::isGrantSaved = &GrantedOrders::Contains;
+    SandboxStore::grantOf = [](std::string_view orderId) {
+        if (!GrantedOrders::Contains(orderId)) {
+            return SandboxStore::Grant::None;
+        }
+        return GrantedOrders::IsStored() ? SandboxStore::Grant::Saved : SandboxStore::Grant::Unsaved;
+    };
     HouseAdNetwork::readConsent = [] { return PrefsKeys::HouseAdsConsent.Get(); };
     HouseAdNetwork::writeConsent = [](int answer) { PrefsKeys::HouseAdsConsent.Set(answer); };
     HouseAdNetwork::mayAskConsent = [] { return PrefsKeys::isAcceptPrivateKey.Get(); };
@@ -89,6 +95,15 @@ void ConnectGrantBars() {
     StoreInAppPurchManager::showGemsGranted = [](int gems) {
         if (TopBarCtrl* bingo = TopBarCtrl::instance.Get()) {
             bingo->LerpAddGemsEffect(static_cast<float>(gems), countSeconds);
+        }
+    };
+    // VIP restored by the lobby's store query arrives after the lobby was drawn.
+    StoreInAppPurchManager::showVipGranted = [] {
+        if (LevelMapUICtrl* catalogue = LevelMapUICtrl::instance.Get()) {
+            catalogue->ShowLocks();
+        }
+        if (VideoTopBarCtr* lobby = VideoTopBarCtr::instance.Get()) {
+            lobby->ShowVipMark();
         }
     };
 }

@@ -496,6 +496,10 @@ void PreferenceStore::DeleteAll() {
     clearAllPending = true;
 }
 
+bool PreferenceStore::IsCommitted(std::string_view key) const {
+    return !clearAllPending && !changedKeys.contains(key);
+}
+
 bool PreferenceStore::Save() {
     return CommitFrame();
 }

@@ -79,6 +79,9 @@ public:
     bool Save();
 
     bool HasPendingChanges() const { return clearAllPending || !changedKeys.empty(); }
+    // Whether the key reads as the file holds it: no change of the key waits for a commit. A key
+    // the game has never changed is in the file as it reads.
+    bool IsCommitted(std::string_view key) const;
     const std::filesystem::path& FilePath() const { return filePath; }
 
 private:

@@ -65,6 +65,10 @@ void Prefs::Save() {
     }
 }
 
+bool Prefs::IsCommitted(std::string_view key) {
+    return Current() != nullptr && Current()->IsCommitted(key);
+}
+
 PreferenceStore* Prefs::Current() {
     return CurrentStore();
 }

@@ -21,6 +21,8 @@ struct Prefs final {
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    // False without a store: nothing reaches a file then.
+    static bool IsCommitted(std::string_view key);
 
     static PreferenceStore* Current();
     static void SetCurrent(PreferenceStore* store);

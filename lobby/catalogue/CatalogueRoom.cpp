@@ -41,13 +41,17 @@ void CatalogueRoom::InitLevelItem(engine::Object& tile, int level) {
             spdlog::warn("Room picture {} is missing; the tile keeps its own", path);
         }
     }
-    if (engine::Object* lock = tile.Find("back")) {
-        lock->SetActive(IsLocked(level));
-    }
+    ShowLock(tile, level);
     if (engine::Object* number = tile.Find("level")) {
         if (auto* text = number->GetComponent<engine::Text>()) {
             text->SetText(std::to_string(level));
         }
+    }
+}
+
+void CatalogueRoom::ShowLock(engine::Object& tile, int level) {
+    if (engine::Object* lock = tile.Find("back")) {
+        lock->SetActive(IsLocked(level));
     }
 }
 

@@ -24,6 +24,8 @@ struct CatalogueRoom final {
     // the number "level"; a missing picture is logged and the tile keeps its own.
     static void InitLevelItem(engine::Object& tile, int level);
     static bool IsLocked(int level);
+    // Shows or hides the tile's lock cover as the player's VIP status stands now.
+    static void ShowLock(engine::Object& tile, int level);
 
     // Sets the paytable of the level in play, and when there is one, the room, its VIP flag and
     // the last level chosen; false (with a log line) when the level has no paytable.

@@ -113,6 +113,18 @@ void LevelMapUICtrl::InitLevelItem(engine::Object& tile, int level) {
     }
 }
 
+void LevelMapUICtrl::ShowLocks() {
+    for (const LevelPage& built : currentLevelPage) {
+        engine::Object* page = built.obj.Get();
+        for (int slot = 0; page != nullptr && slot < built.levelCount; ++slot) {
+            engine::Object* tile = page->Child(static_cast<std::size_t>(slot));
+            if (tile != nullptr && tile->ActiveSelf()) {
+                CatalogueRoom::ShowLock(*tile, CatalogueRoom::LevelOf(built.levelType, slot));
+            }
+        }
+    }
+}
+
 engine::Object* LevelMapUICtrl::GetFirstPage() const {
     if (currentLevelPage.empty()) {
         return nullptr;

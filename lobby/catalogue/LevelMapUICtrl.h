@@ -55,6 +55,8 @@ public:
     LevelPage CreatLevelPage(int pageId, int levelCount);
     void InitLevelItemData(int pageId, const LevelPage& pageItem);
     void InitLevelItem(engine::Object& tile, int level);
+    // Redraws the lock covers of the pages built, for a VIP status that changed while they stand.
+    void ShowLocks();
 
     // The stored page and scroll position, or their defaults (with a log line) when what is
     // stored cannot be one.

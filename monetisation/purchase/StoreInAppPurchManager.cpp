@@ -6,6 +6,8 @@
 #include "monetisation/purchase/GrantedOrders.h"
 #include "monetisation/purchase/IAPGoods.h"
 
+#include <algorithm>
+#include <iterator>
 #include <spdlog/spdlog.h>
 #include <utility>
 
@@ -18,7 +20,7 @@ const std::map<int, std::int64_t> StoreInAppPurchManager::dictRewaed{
 
 void StoreInAppPurchManager::Init() {
     ++initRequests;
-    ++openQueries;
+    StartQuery();
     if (purchManager != nullptr) {
         purchManager->TryQueryPurchasesInApp();
         return;
@@ -36,14 +38,38 @@ bool StoreInAppPurchManager::Purch(int id, PurchCallback callbackUI) {
         spdlog::warn("Purchase of goods {} refused: the store is not set up yet", id);
         return false;
     }
+    if (GrantedOrders::IsFull()) {
+        spdlog::warn("Purchase of goods {} refused: too many granted orders wait for a store query", id);
+        return false;
+    }
+    if (OnlyTheBuyerGrants(id) && IsPending(id)) {
+        spdlog::warn("Purchase of goods {} refused: one waits for the store already", id);
+        return false;
+    }
     purchaseUIBack.insert_or_assign(id, std::move(callbackUI));
+    ++awaiting[id];
     purchManager->Purch(id);
+    return true;
+}
+
+bool StoreInAppPurchManager::OnlyTheBuyerGrants(int id) {
+    return id == IAPGoods::specialRocket || id == IAPGoods::videoRocket || id == IAPGoods::videoThreeBall;
+}
+
+bool StoreInAppPurchManager::EndAwaited(int id) {
+    const auto found = awaiting.find(id);
+    if (found == awaiting.end()) {
+        return false;
+    }
+    if (--found->second == 0) {
+        awaiting.erase(found);
+    }
     return true;
 }
 
 void StoreInAppPurchManager::OnPurchaseBack(const PurchaseReply& reply) {
     if (reply.kind == PurchaseReply::Kind::QueryDone) {
-        openQueries = std::max(0, openQueries - 1);
+        EndQuery();
         return;
     }
     spdlog::info("OnPurchaseBack iapGoodsId {}  result {}", reply.iapGoodsId,
@@ -53,14 +79,18 @@ void StoreInAppPurchManager::OnPurchaseBack(const PurchaseReply& reply) {
 
 void StoreInAppPurchManager::OnPurchaseResult(bool result, int id, const std::string& orderId) {
     if (!result) {
+        EndAwaited(id);
         Answer(id, false, 0);
         return;
+    }
+    if (openQueries > 0 && !orderId.empty()) {
+        reportedByQuery.insert(orderId);
     }
     if (orderId.empty() || GrantedOrders::Contains(orderId)) {
         spdlog::warn("Store success for goods {} without a new order id; nothing granted", id);
         return;
     }
-    if (!IsPending(id) && openQueries == 0) {
+    if (!EndAwaited(id) && openQueries == 0) {
         spdlog::warn("Store success for goods {} that no purchase or query asked for; nothing granted", id);
         return;
     }
@@ -69,6 +99,28 @@ void StoreInAppPurchManager::OnPurchaseResult(bool result, int id, const std::st
     GrantedOrders::Add(orderId);
     spdlog::info("OnPurchaseBack iapGoodsId {}  result True  statesAmount {}", id, amount);
     Answer(id, true, amount);
+}
+
+void StoreInAppPurchManager::StartQuery() {
+    if (openQueries++ == 0) {
+        const std::vector<std::string> granted = GrantedOrders::Ids();
+        grantedBeforeQuery = {granted.begin(), granted.end()};
+        reportedByQuery.clear();
+    }
+}
+
+// The store reported every order it owned when the first open query began, so a granted id it
+// did not report can never come back.
+void StoreInAppPurchManager::EndQuery() {
+    if (openQueries == 0 || --openQueries > 0) {
+        return;
+    }
+    std::set<std::string, std::less<>> gone;
+    std::set_difference(grantedBeforeQuery.begin(), grantedBeforeQuery.end(), reportedByQuery.begin(),
+                        reportedByQuery.end(), std::inserter(gone, gone.end()));
+    GrantedOrders::Forget(gone);
+    grantedBeforeQuery.clear();
+    reportedByQuery.clear();
 }
 
 void StoreInAppPurchManager::Answer(int id, bool result, int amount) {
@@ -112,6 +164,9 @@ int StoreInAppPurchManager::RePurchase(int iapGoodsId) {
     case IAPGoods::becomeVIP:
         // Granted here, so a store query restores it.
         PlayerGlobalData::isVIP(true);
+        if (showVipGranted) {
+            showVipGranted();
+        }
         return 0;
     default:
         return 0;

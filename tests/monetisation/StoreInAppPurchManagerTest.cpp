@@ -1,8 +1,10 @@
 #include "app/data/PlayerGlobalData.h"
+#include "engine/json/Json.h"
 #include "monetisation/MonetisationSession.h"
 #include "monetisation/purchase/GoogleInAppPurchManager.h"
 #include "monetisation/purchase/GrantedOrders.h"
 #include "monetisation/purchase/IAPGoods.h"
+#include "platform/StoreLedger.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +135,9 @@ TEST_F(Purchases, HostileRepliesCreditNothingAndCallNothing) {
     EXPECT_NE(log.Text().find("no purchase or query asked for"), std::string::npos);
 }
 
-TEST_F(Purchases, TwoPurchasesOfOnePackAnswerTheLatestCallerOnceAndGrantBothInTheEnd) {
+// The second of two confirmed purchases of one pack used to wait for the next lobby entry's
+// query. Each is credited when it is confirmed; the latest caller is answered once.
+TEST_F(Purchases, TwoConfirmedPurchasesOfOnePackAreEachCreditedWhenConfirmed) {
     const std::int64_t credits = PlayerGlobalData::PlayerDollarCount();
     front.Purch(IAPGoods::coins4, Recorder());
     front.Purch(IAPGoods::coins4, Recorder());
@@ -142,13 +146,35 @@ TEST_F(Purchases, TwoPurchasesOfOnePackAnswerTheLatestCallerOnceAndGrantBothInTh
     store.AnswerPayment(true);
     Frames();
     EXPECT_EQ(answers, std::vector<std::string>{"true:65000"});
-    // The second order stays owned until a query reports it.
-    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credits + 65000);
-    EXPECT_EQ(store.Ledger().Orders().size(), 1U);
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credits + 2 * 65000);
+    EXPECT_TRUE(store.Ledger().Orders().empty());
+    EXPECT_FALSE(front.IsPending(IAPGoods::coins4));
     front.Init();
     Frames();
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credits + 2 * 65000);
-    EXPECT_TRUE(store.Ledger().Orders().empty());
+}
+
+// Rockets and balls are granted only by their buyer's callback, and a second purchase would
+// replace it: the second is refused before the store is asked, until the first is answered.
+TEST_F(Purchases, ASecondRocketOrBallPurchaseWaitsForTheFirst) {
+    for (const int id : {IAPGoods::specialRocket, IAPGoods::videoRocket, IAPGoods::videoThreeBall}) {
+        SCOPED_TRACE(id);
+        answers.clear();
+        ASSERT_TRUE(front.Purch(id, Recorder()));
+        const std::size_t calls = store.Calls().size();
+        EXPECT_FALSE(front.Purch(id, Recorder()));
+        EXPECT_EQ(store.Calls().size(), calls) << "the store was asked";
+        Frames(1);
+        EXPECT_TRUE(store.AnswerPayment(true));
+        EXPECT_FALSE(store.PaymentAwaitingAnswer());
+        Frames();
+        EXPECT_EQ(answers.size(), 1U);
+        EXPECT_TRUE(answers.at(0).starts_with("true:")) << "the first buyer is answered";
+        EXPECT_TRUE(front.Purch(id, Recorder())) << "answered, the goods may be bought again";
+        Frames(1);
+        store.AnswerPayment(false);
+        Frames();
+    }
 }
 
 TEST_F(Purchases, TheGrantedOrderIsKeptInTheCreditsFrame) {
@@ -163,6 +189,56 @@ TEST_F(Purchases, TheGrantedOrderIsKeptInTheCreditsFrame) {
     EXPECT_TRUE(store.Ledger().Orders().empty());
 }
 
+// The granted list keeps an id for as long as the store may report its order again: a kept
+// order's id stays, a consumed one's goes once a query has completed without it.
+TEST_F(Purchases, AGrantedIdIsForgottenOnlyOnceACompletedQueryNoLongerReportsIt) {
+    const auto buy = [&](int id) {
+        front.Purch(id, Recorder());
+        Frames(1);
+        store.AnswerPayment(true);
+        const std::string orderId = store.Ledger().Orders().back().orderId;
+        Frames();
+        return orderId;
+    };
+    const std::string consumed = buy(IAPGoods::coins5);
+    const std::string kept = buy(IAPGoods::becomeVIP);
+    ASSERT_FALSE(store.Ledger().Owns(consumed));
+    ASSERT_TRUE(store.Ledger().Owns(kept));
+    EXPECT_TRUE(GrantedOrders::Contains(consumed)) << "no query has run since";
+    front.Init();
+    EXPECT_TRUE(GrantedOrders::Contains(consumed)) << "the query has not completed";
+    Frames();
+    EXPECT_FALSE(GrantedOrders::Contains(consumed));
+    EXPECT_TRUE(GrantedOrders::Contains(kept));
+    EXPECT_EQ(GrantedOrders::Ids().size(), 1U);
+}
+
+// Each grant is remembered until a query shows its order gone, so the list is bounded by
+// refusing a purchase, before the store is asked, once it could not take a query's report.
+TEST_F(Purchases, APurchaseWaitsForAQueryWhileTheGrantedListIsFull) {
+    const auto seed = [](std::size_t count) {
+        engine::Json::Value ids = engine::Json::Value::array();
+        for (std::size_t n = 0; n < count; ++n) {
+            ids.push_back("SBX.granted" + std::to_string(n));
+        }
+        PrefsKeys::GrantedPurchaseOrders.Set(engine::Json::Write(ids));
+    };
+    const std::size_t most = GrantedOrders::capacity - StoreLedger::maxOrders;
+    seed(most - 1);
+    EXPECT_TRUE(front.Purch(IAPGoods::coins5, Recorder()));
+    Frames(1);
+    store.AnswerPayment(true);
+    Frames();
+    ASSERT_EQ(GrantedOrders::Ids().size(), most);
+    const std::size_t calls = store.Calls().size();
+    EXPECT_FALSE(front.Purch(IAPGoods::coins5, Recorder()));
+    EXPECT_EQ(store.Calls().size(), calls) << "the store was asked";
+    front.Init();
+    Frames();
+    EXPECT_TRUE(GrantedOrders::Ids().empty()) << "none of them is owned";
+    EXPECT_TRUE(front.Purch(IAPGoods::coins5, Recorder()));
+}
+
 TEST_F(Purchases, ACorruptGrantedListReadsAsNoneWithALogLine) {
     engine::testing::LogCapture log;
     PrefsKeys::GrantedPurchaseOrders.Set("{\"not\":\"a list\"}");
@@ -170,6 +246,30 @@ TEST_F(Purchases, ACorruptGrantedListReadsAsNoneWithALogLine) {
     GrantedOrders::Add("SBX.1");
     EXPECT_TRUE(GrantedOrders::Contains("SBX.1"));
     EXPECT_NE(log.Text().find("not a list"), std::string::npos);
+}
+
+// A ledger of `count` owned orders of one product, none of them granted yet, as kills leave it.
+void WriteOwnedOrders(const TempFolder& data, int count, const std::string& product) {
+    engine::Json::Value orders = engine::Json::Value::array();
+    for (int n = 0; n < count; ++n) {
+        orders.push_back({{"orderId", "SBX.owned" + std::to_string(n)}, {"productId", product}, {"time", n}});
+    }
+    data.Write(std::string(StoreLedger::fileName), engine::Json::Write({{"version", 1}, {"orders", orders}}));
+}
+
+// Only the newest 256 granted ids used to be remembered, so with 300 owned orders reported by one
+// query the oldest 44 stayed owned and the next query granted them again.
+TEST(OwnedOrders, ThreeHundredOwnedOrdersInOneQueryAreEachGrantedOnce) {
+    TempFolder data;
+    WriteOwnedOrders(data, 300, "com.velmora.orvanta.15k2coins");
+    MonetisationSession session(data.path); // its lobby entry queries the store
+    const std::int64_t credited = 5000 + 300 * 15000;
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credited);
+    session.player().Frames(2);
+    EXPECT_TRUE(SandboxStore::instance().Ledger().Orders().empty());
+    StoreInAppPurchManager::instance().Init();
+    session.player().Frames(3);
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), credited);
 }
 
 TEST(ProductIds, MapBothWaysAndRefuseStrangers) {

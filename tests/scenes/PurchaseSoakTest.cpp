@@ -4,6 +4,7 @@
 #include "monetisation/purchase/GoogleInAppPurchManager.h"
 #include "monetisation/purchase/IAPGoods.h"
 #include "platform/StoreLedger.h"
+#include "support/FailingFileSystem.h"
 
 #include <chrono>
 #include <csignal>
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace monetisation_testing;
+using engine::testing::FailingFileSystem;
 
 // Appends one confirmed order, synced, as soon as the store has recorded it.
 void NoteConfirmed(const std::filesystem::path& file, const StoreOrder& order) {
@@ -31,16 +33,19 @@ void NoteConfirmed(const std::filesystem::path& file, const StoreOrder& order) {
     }
 }
 
-// A player buying, cancelling, replaying and re-entering the lobby at random, until killed.
+// A player buying, cancelling, replaying and re-entering the lobby at random, until killed. On
+// a failing disk, the commits fail from the first confirmed order on, now and then recovering
+// for a while, so the kill finds grants made in memory that never reached the saved game.
 [[noreturn]] void PlayUntilKilled(const std::filesystem::path& data, const std::filesystem::path& confirmed,
-                                  std::uint64_t seed) {
+                                  std::uint64_t seed, bool failingDisk) {
     engine::Random random(seed);
+    FailingFileSystem disk;
     MonetisationSession session(data);
     SandboxStore& store = SandboxStore::instance();
     store.SetMode(StandInMode::Scripted);
     std::vector<std::string> replies;
     for (;;) {
-        switch (random.Range(0, 5)) {
+        switch (random.Range(0, 6)) {
         case 0:
         case 1: {
             StoreInAppPurchManager::instance().Purch(random.Range(IAPGoods::coins1, IAPGoods::gems5 + 1), {});
@@ -52,9 +57,15 @@ void NoteConfirmed(const std::filesystem::path& file, const StoreOrder& order) {
                 NoteConfirmed(confirmed, order);
                 replies.push_back(R"({"tag":"googleIap","code":1,"data":")" + order.productId +
                                   R"(","orderId":")" + order.orderId + R"("})");
+                disk.SetFailing(failingDisk);
             }
             break;
         }
+        case 5:
+            if (failingDisk && !replies.empty()) {
+                disk.SetFailing(random.Range(0, 4) != 0);
+            }
+            break;
         case 2:
             if (!replies.empty()) {
                 store.Inject(replies[random.Below(replies.size())]);
@@ -104,6 +115,7 @@ std::map<std::string, std::string> LedgerOrders(const std::filesystem::path& dat
     return orders;
 }
 
+// Every other run plays on a failing disk.
 TEST(PurchaseSoak, KillsNeverLoseOrDoubleAConfirmedOrder) {
     TempFolder data;
     const auto confirmed = data.path / "confirmed.txt";
@@ -113,7 +125,7 @@ TEST(PurchaseSoak, KillsNeverLoseOrDoubleAConfirmedOrder) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            PlayUntilKilled(data.path, confirmed, 1000 + static_cast<std::uint64_t>(round));
+            PlayUntilKilled(data.path, confirmed, 1000 + static_cast<std::uint64_t>(round), round % 2 == 1);
         }
         // A slow start (a sanitizer build on a busy machine) must not use up the time to buy.
         WaitForANewNote(confirmed, NoteCount(confirmed));

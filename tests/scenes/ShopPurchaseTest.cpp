@@ -3,6 +3,8 @@
 #include "monetisation/MonetisationSession.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
 #include "platform/StoreLedger.h"
+#include "support/FailingFileSystem.h"
+#include "support/KilledCopy.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 namespace {
 
 using namespace monetisation_testing;
+using engine::testing::CopyAsAKillLeavesIt;
+using engine::testing::FailingFileSystem;
 
 constexpr const char* shop = "Canvas/UIRoot/ShopPanel";
 constexpr const char* confirm = "Canvas/UIRoot/StoreConfirm";
@@ -129,6 +133,25 @@ TEST_F(ShopPurchase, AReplayedSuccessCreditsNothing) {
     EXPECT_NE(log.Text().find("nothing granted"), std::string::npos);
 }
 
+// Two purchases of the selected pack before the store answers (a scripted store, which answers
+// when told): both are credited as each is confirmed, and the opener hears of the first, since
+// the front keeps one callback per pack.
+TEST_F(ShopPurchase, TwoPurchasesOfOnePackAreBothCreditedAsTheyAreConfirmed) {
+    SandboxStore& store = SandboxStore::instance();
+    store.SetMode(StandInMode::Scripted);
+    const std::int64_t before = PlayerGlobalData::PlayerDollarCount();
+    OpenShop(ShopType::Coins);
+    ExpectPasses(player().Click(std::string(shop) + "/Content/TapBuy"));
+    ExpectPasses(player().Click(std::string(shop) + "/Content/TapBuy"));
+    for (int payment = 1; payment <= 2; ++payment) {
+        ASSERT_TRUE(store.AnswerPayment(true));
+        player().Wait(0.1);
+        EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + payment * 200000) << payment;
+    }
+    EXPECT_EQ(granted, std::vector<int>{200000});
+    EXPECT_TRUE(store.Ledger().Orders().empty());
+}
+
 TEST_F(ShopPurchase, ClosingScalesTheContentAwayAndDestroysThePopup) {
     OpenShop(ShopType::Coins);
     ExpectPasses(player().Click(std::string(shop) + "/Content/CloseButton"));
@@ -158,6 +181,68 @@ TEST(ShopPurchaseKill, AnOrderLeftUngrantedByAKillIsGrantedOnceOnTheNextStart) {
     StoreInAppPurchManager::instance().Init();
     second.player().Wait(0.5);
     EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + 200000);
+}
+
+// The grant of a confirmed pack is credited in memory, but the disk refuses to store it. The
+// order must stay owned until a commit holding the grant reaches the file: whether the game is
+// killed a few frames later, stops while the disk still fails, or the disk recovers first, the
+// pack is credited exactly once in the end. On a sound disk, a kill at any frame of the
+// purchase credits it once too.
+TEST(ShopPurchaseKill, AnOrderWhoseGrantCannotBeStoredIsNeverLost) {
+    const struct {
+        const char* name;
+        bool diskFails;
+        int framesBeforeTheEnd; // after the confirmation
+        bool diskRecovers;
+        bool killed; // else the game stops as usual, its last commit failing too
+        bool ownedAtTheEnd;
+    } cases[] = {
+        {"a sound disk, killed before the reply arrives", false, 0, false, true, true},
+        {"a sound disk, killed in the frame of the grant", false, 1, false, true, true},
+        {"a sound disk, killed once the order is consumed", false, 2, false, true, false},
+        {"killed in the frame of the grant", true, 1, false, true, true},
+        {"killed three frames after the grant", true, 3, false, true, true},
+        {"stopped while the disk fails", true, 3, false, false, true},
+        {"killed after the disk recovered", true, 3, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingFileSystem disk;
+        TempFolder data;
+        TempFolder killed;
+        std::int64_t before = 0;
+        {
+            MonetisationSession first(data.path);
+            before = PlayerGlobalData::PlayerDollarCount();
+            BuyCoinAndDiamonShopUICtrl::OpenShopPanel(ShopType::Coins, {});
+            first.player().Wait(0.4);
+            ExpectPasses(first.player().Click(std::string(shop) + "/Content/TapBuy"));
+            first.player().Wait(0.1);
+            ExpectPasses(first.player().Click(std::string(confirm) + "/Content/Confirm"));
+            ASSERT_EQ(SandboxStore::instance().Ledger().Orders().size(), 1U);
+            disk.SetFailing(c.diskFails);
+            first.player().Frames(c.framesBeforeTheEnd);
+            ASSERT_EQ(PlayerGlobalData::PlayerDollarCount(),
+                      before + (c.framesBeforeTheEnd > 0 ? 200000 : 0));
+            if (c.diskRecovers) {
+                EXPECT_EQ(SandboxStore::instance().Ledger().Orders().size(), 1U)
+                    << "consumed though its grant is not stored";
+                disk.SetFailing(false);
+                first.player().Frames(2);
+            }
+            EXPECT_EQ(SandboxStore::instance().Ledger().Orders().size(), c.ownedAtTheEnd ? 1U : 0U);
+            if (c.killed) {
+                CopyAsAKillLeavesIt(data.path, killed.path);
+            }
+        }
+        disk.SetFailing(false);
+        MonetisationSession next(c.killed ? killed.path : data.path);
+        EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + 200000);
+        EXPECT_TRUE(SandboxStore::instance().Ledger().Orders().empty());
+        StoreInAppPurchManager::instance().Init();
+        next.player().Wait(0.5);
+        EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + 200000);
+    }
 }
 
 } // namespace

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "engine/store/PreferenceStore.h"
-#include "platform/StoreLedger.h"
-
 #include <filesystem>
-#include <string>
 
 namespace engine::testing {
 
-// What a kill between two frames leaves of a data folder: the store, its write-ahead log and the
-// purchase ledger as they stand, copied into `to`. A game started on the copy starts where the
-// killed one would.
-inline void CopyAsKilled(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const std::string store(PreferenceStore::FileName);
-    for (const std::string& name : {store, store + "-wal", std::string(StoreLedger::fileName)}) {
-        if (std::filesystem::exists(from / name)) {
-            std::filesystem::copy_file(from / name, to / name,
+// What a kill at this moment would leave of a data folder: every file as it is on disk now (the
+// store, its write-ahead log, the store's ledger), copied into `copy` for a game to start on.
+// Nothing is flushed first, as nothing is when a process is killed.
+inline void CopyAsAKillLeavesIt(const std::filesystem::path& data, const std::filesystem::path& copy) {
+    std::filesystem::create_directories(copy);
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.is_regular_file()) {
+            std::filesystem::copy_file(entry.path(), copy / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
         }
     }

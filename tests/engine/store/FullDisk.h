@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/FailingFileSystem.h"
+
 namespace engine::testing {
 
 // While one lives, SQLite's default file system answers every write with "disk full", as a full
@@ -7,10 +9,10 @@ namespace engine::testing {
 // must be closed before it ends.
 class FullDisk final {
 public:
-    FullDisk();
-    ~FullDisk();
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
+    FullDisk() { disk.SetFailing(true); }
+
+private:
+    FailingFileSystem disk{FailingFileSystem::Failure::DiskFull};
 };
 
 } // namespace engine::testing

@@ -1,10 +1,13 @@
 #include "StoreChild.h"
 #include "engine/random/Random.h"
 #include "engine/store/PreferenceStore.h"
+#include "support/FailingFileSystem.h"
+#include "support/KilledCopy.h"
 #include "support/TestEngine.h"
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -104,6 +107,67 @@ TEST(PreferenceStoreDurability, TwoCopiesStartedAtOnceLetExactlyOneRun) {
         if (trial % 2 == 1) {
             EXPECT_EQ(PreferenceStore::Open(folders[trial]->path).store->GetInt("kept"), 7);
         }
+    }
+}
+
+// A key reads as committed only while the file holds what the game reads, so whoever records
+// something in it (a granted purchase) can wait for the file before acting on the record.
+TEST(PreferenceStoreDurability, AKeyIsCommittedOnlyOnceACommitHoldingItReachedTheFile) {
+    FailingFileSystem disk;
+    TempFolder folder;
+    auto store = PreferenceStore::Open(folder.path).store;
+    ASSERT_NE(store, nullptr);
+    // What a kill now would leave under the key.
+    const auto onDisk = [&] {
+        const TempFolder copy;
+        CopyAsAKillLeavesIt(folder.path, copy.path);
+        const auto reopened = PreferenceStore::Open(copy.path).store;
+        return reopened != nullptr ? reopened->GetString("granted", "none") : "cannot open";
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool committed;
+        const char* inTheFile;
+        // Until a deletion of every key is committed, no key reads as the file holds it.
+        bool untouchedCommitted = true;
+    } steps[] = {
+        {"never written", [] {}, true, "none"},
+        {"written", [&] { store->SetString("granted", "A"); }, false, "none"},
+        {"a commit fails",
+         [&] {
+             disk.SetFailing(true);
+             EXPECT_FALSE(store->CommitFrame());
+         },
+         false, "none"},
+        {"the next commit succeeds",
+         [&] {
+             disk.SetFailing(false);
+             EXPECT_TRUE(store->CommitFrame());
+         },
+         true, "A"},
+        {"written again and failed",
+         [&] {
+             store->SetString("granted", "AB");
+             disk.SetFailing(true);
+             EXPECT_FALSE(store->CommitFrame());
+         },
+         false, "A"},
+        {"committed at last",
+         [&] {
+             disk.SetFailing(false);
+             EXPECT_TRUE(store->CommitFrame());
+         },
+         true, "AB"},
+        {"every key deleted", [&] { store->DeleteAll(); }, false, "AB", false},
+        {"the deletion committed", [&] { EXPECT_TRUE(store->CommitFrame()); }, true, "none"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(store->IsCommitted("granted"), s.committed);
+        EXPECT_EQ(store->IsCommitted("untouched"), s.untouchedCommitted);
+        EXPECT_EQ(onDisk(), s.inTheFile);
     }
 }
 

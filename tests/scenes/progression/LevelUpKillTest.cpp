@@ -32,7 +32,7 @@ TEST(LevelUpKill, AKillRightAfterTheLevelUpKeepsTheLevelAndItsGems) {
         }
         ASSERT_EQ(PlayerGlobalData::PlayerCurrentLevel(), 2);
         ASSERT_NE(game.player().Find(popup), nullptr);
-        engine::testing::CopyAsKilled(played.path, killed.path);
+        engine::testing::CopyAsAKillLeavesIt(played.path, killed.path);
     }
     GameSession next(killed.path);
     EXPECT_EQ(PlayerGlobalData::PlayerCurrentLevel(), 2);
