@@ -13,7 +13,6 @@
 #include "fuzz/support/FuzzLog.h"
 #include "fuzz/support/ScratchFolder.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -39,20 +38,15 @@ std::string Without(std::string text, std::string_view removed) {
     return text;
 }
 
-std::string Digits(std::uint64_t value, int width) {
-    std::string digits = std::to_string(value);
-    return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0') +
-           digits;
-}
-
 void CheckMoney(std::int64_t cents) {
     const std::string plain = std::to_string(cents);
     fuzz::Require(Without(TextFormat::GetMonoyString(cents, ',', 3), ",") == plain,
                   "a grouped amount holds the amount's digits");
     const std::uint64_t magnitude =
         cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    const std::string expected =
-        (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." + Digits(magnitude % 100, 2);
+    const std::uint64_t rest = magnitude % 100;
+    const std::string expected = (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
+                                 (rest < 10 ? "0" : "") + std::to_string(rest);
     fuzz::Require(Without(TextFormat::GetMonoyIntString(cents, 100), ",") == expected,
                   "an amount in dollars holds its whole dollars and two digits of cents");
     const std::string shown = TextFormat::Get_USDShow(cents, 100);
