@@ -56,11 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const StoreOrder added{"fuzz-order-1", "com.example.fuzz", 1};
-    if (!ledger.Owns(added.orderId)) {
+    if (ledger.IsFull()) {
+        fuzz::Require(!ledger.Add(added), "a full ledger refuses an order");
+    } else if (!ledger.Owns(added.orderId)) {
         fuzz::Require(ledger.Add(added), "an order is added to a loaded ledger");
         expected.push_back(added);
     }
+    fuzz::Require(expected.size() <= StoreLedger::maxOrders, "a ledger holds no more orders than it may");
     fuzz::Require(Reloaded(file) == expected, "the ledger reads back what it holds after an order is added");
+    if (expected.empty()) {
+        return 0;
+    }
     fuzz::Require(ledger.Remove(expected.front().orderId), "an order is removed from a loaded ledger");
     expected.erase(expected.begin());
     fuzz::Require(Reloaded(file) == expected,
