@@ -14,7 +14,8 @@ void AddComponentIfMissing(engine::Object& screen, const std::string& type) {
         return;
     }
     auto candidate = info->create();
-    const auto& wanted = typeid(*candidate);
+    const engine::Component& made = *candidate;
+    const auto& wanted = typeid(made);
     for (const engine::Component* existing : screen.GetComponents<engine::Component>()) {
         if (typeid(*existing) == wanted) {
             return;

@@ -404,7 +404,8 @@ template <typename T> T PreferenceStore::GetTyped(std::string_view key, T defaul
     // An unreadable row was reported as it loaded.
     const std::size_t held = found->second.index();
     if (held < std::size(kindNames) && reportedKeys.emplace(key).second) {
-        constexpr std::size_t wanted = Value(std::in_place_type<T>).index();
+        // Not constexpr: clang 14 cannot build a variant holding a string at compile time.
+        const std::size_t wanted = Value(std::in_place_type<T>).index();
         spdlog::warn("Preference {} holds {}, not {}; it reads as the default {}", LogQuote(key),
                      kindNames[held], kindNames[wanted], Shown(defaultValue));
     }
