@@ -515,9 +515,9 @@ namespace {
 std::int64_t LocalTicks(std::chrono::system_clock::time_point utc, std::chrono::hours utcOffset) {
     using namespace std::chrono;
     const auto sinceYearOne = sys_days{year(1970) / January / 1} - sys_days{year(1) / January / 1};
-    const duration<std::int64_t, std::ratio<1, 10'000'000>> ticks =
-        duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(utc.time_since_epoch() +
-                                                                         sinceYearOne + utcOffset);
+    using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    // In ticks before the sum: the years since 0001 overflow a count of nanoseconds.
+    const Ticks ticks = duration_cast<Ticks>(utc.time_since_epoch()) + Ticks(sinceYearOne) + Ticks(utcOffset);
     return ticks.count();
 }
 
