@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
 #include "monetisation/NativeMessage.h"
 
@@ -12,7 +12,7 @@
 // as calls by name; results come back as the call's value or later as one JSON message through
 // AndroidToApp, which hands it to the handler registered for its tag. It also composes e-mail
 // through a mailto: link and quits the game. It reads no device identifier.
-class SDKManager final : public SingleObject<SDKManager> {
+class SDKManager final : public engine::SingleObject<SDKManager> {
 public:
     using ReplyHandler = engine::Callback<const NativeMessage&>;
     // True once the photo is written to the requested file; false when the player cancelled or

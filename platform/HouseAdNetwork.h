@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
 #include "engine/core/Ref.h"
 #include "platform/StandInMode.h"
@@ -19,7 +19,7 @@
 // its length has passed, a rewarded one rewards at its end and may be closed earlier without
 // the reward. Every answer comes on a later frame. In scripted mode no panel opens: a test
 // answers the consent and closes adverts, and every call is recorded.
-class HouseAdNetwork final : public SingleObject<HouseAdNetwork> {
+class HouseAdNetwork final : public engine::SingleObject<HouseAdNetwork> {
 public:
     enum class Kind { Interstitial = 0, Rewarded = 1 };
     enum class Consent { Unknown = 0, Granted = 1, Refused = 2 };

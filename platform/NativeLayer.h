@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/core/Ref.h"
 #include "platform/DelayedReplies.h"
 #include "platform/StandInMode.h"
@@ -15,7 +15,7 @@
 // The desktop's native layer: the calls a phone's native class and activity take, answered
 // the way they would be, with replies as JSON messages through the native entry on a later
 // frame. Every call is recorded. Nothing here reads a device identifier.
-class NativeLayer final : public SingleObject<NativeLayer> {
+class NativeLayer final : public engine::SingleObject<NativeLayer> {
 public:
     static constexpr std::string_view photoTag = "takephoto";
 

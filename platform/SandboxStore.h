@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/core/Ref.h"
 #include "platform/DelayedReplies.h"
 #include "platform/StandInMode.h"
@@ -20,7 +20,7 @@
 // the listing keeps it) only once the game's grant of it has reached the game's saved file, so
 // a kill at any moment leaves the order either granted or still owned. In scripted mode no
 // panel opens: a test answers the payment, and every call is recorded.
-class SandboxStore final : public SingleObject<SandboxStore> {
+class SandboxStore final : public engine::SingleObject<SandboxStore> {
 public:
     static constexpr std::string_view replyTag = "googleIap";
     static constexpr int codeFailure = 0;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/screens/GamePalyType.h"
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 
 class ITouristGuide;
 
 // The gate and dispatcher of the tutorial lines, one per game family with a line (video poker,
 // speed bingo, video bingo): whether a line may run, the step requests of the host screens and
 // the flag that ends a line. It is the only thing that opens a guide panel.
-class GuideManager final : public SingleObject<GuideManager> {
+class GuideManager final : public engine::SingleObject<GuideManager> {
 public:
     // Does nothing; start-up calls it so the manager exists from the start.
     void Init() {}

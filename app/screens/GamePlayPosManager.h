@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/callback/Event.h"
 
 // Turns the back key into a single press and a double press for the bingo screens.
-class GamePlayPosManager final : public SingleObject<GamePlayPosManager> {
+class GamePlayPosManager final : public engine::SingleObject<GamePlayPosManager> {
 public:
     // Seconds of frame time, kept in double precision like the clock, so the window's edge
     // falls on the frame it should.

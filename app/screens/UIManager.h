@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/screens/GameAsset.h"
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
 #include "engine/core/Object.h"
 
@@ -11,7 +11,7 @@
 
 // Opens screens from their templates under the UI root, drawn above everything open so far,
 // and closes them by destroying the copy. An open screen is never copied twice.
-class UIManager final : public SingleObject<UIManager> {
+class UIManager final : public engine::SingleObject<UIManager> {
 public:
     using OpenCallback = engine::Callback<engine::Object*>;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "app/util/Vector3.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Sound.h"
@@ -15,7 +15,7 @@
 // poker and bingo screens, the spoken ball calls, the music of the game family on the one music
 // source, and looping effects on pooled sources. Two settings, sound effects and music, are read
 // from the preference store at every request. A missing sound plays nothing, quietly.
-class SoundManager final : public SingleObject<SoundManager> {
+class SoundManager final : public engine::SingleObject<SoundManager> {
 public:
     using Clip = std::shared_ptr<const engine::Sound>;
 

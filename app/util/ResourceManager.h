@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/host/Engine.h"
 #include "engine/resources/ResourceIndex.h"
 
@@ -10,7 +10,7 @@
 // Loads a packaged resource (sprite, sound clip, text, template) by its path, ignoring letter
 // case. A missing resource is none: quietly, except a template, whose absence is logged with its
 // path because a screen then fails to open.
-class ResourceManager final : public SingleObject<ResourceManager> {
+class ResourceManager final : public engine::SingleObject<ResourceManager> {
 public:
     // The bundle name is a grouping word of the callers ("common", "GameSound"...); resources
     // live in one folder, so it selects nothing.

@@ -3,7 +3,7 @@
 #include "app/util/LoopCondition.h"
 #include "app/util/LoopSchudleItem.h"
 #include "app/util/SchudelItem.h"
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@
 // A wait of T seconds ends at the first frame whose scaled time is at least T after the frame
 // in which the wait began, never in that frame itself; a loop's period is T plus up to a frame.
 // Calls that fall due in the same frame run in the order they were requested.
-class SchudleManger final : public SingleObject<SchudleManger> {
+class SchudleManger final : public engine::SingleObject<SchudleManger> {
 public:
     // A one-shot (isLoop false; the loop arguments are ignored) or a loop of loopCount calls;
     // a loop of 0 calls runs its finish callback at once, and a negative count makes one call.

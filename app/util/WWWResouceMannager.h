@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/util/RequestItem.h"
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -26,7 +26,7 @@ class Image;
 // refused like a failed fetch, and so is a photo beyond the photo importer's limits, judged
 // from its header before it is decoded. Fetches complete on a later frame, in routines on the
 // manager's host; a waiting callback whose owner is gone by then is dropped.
-class WWWResouceMannager final : public SingleObject<WWWResouceMannager> {
+class WWWResouceMannager final : public engine::SingleObject<WWWResouceMannager> {
 public:
     using SpritePtr = std::shared_ptr<const engine::Sprite>;
     using SpriteCallback = engine::Callback<const SpritePtr&>;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/data/TimeHelper.h"
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 
 #include <string>
 #include <string_view>
 
 // Opens the reward popup every four hours of wall-clock time with a credit that grows with the
 // player's level, checking every ten seconds. Nothing in the game creates it.
-class RewardManager final : public SingleObject<RewardManager> {
+class RewardManager final : public engine::SingleObject<RewardManager> {
 public:
     static constexpr TimeHelper::Ticks _intervalTime = std::chrono::hours(4);
     static constexpr double _checkInterval = 10;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
 #include "platform/HouseAdNetwork.h"
 
@@ -10,7 +10,7 @@
 // Gathers the player's consent, then starts the ad network and loads, shows and reloads one
 // interstitial and one rewarded advert. Nothing loads before the network has started, and it
 // starts only after consent that allows adverts.
-class AdmobController final : public SingleObject<AdmobController> {
+class AdmobController final : public engine::SingleObject<AdmobController> {
 public:
     std::string interstitialAdUnitId;
     std::string rewardedAdAdUnitId;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
 
 #include <string_view>
 
 // The second ad network, which lives in the application's activity: it is started, and its
 // events come back through OnChartboostEventBack; none of its adverts is ever requested.
-class ChartboostController final : public SingleObject<ChartboostController> {
+class ChartboostController final : public engine::SingleObject<ChartboostController> {
 public:
     enum class ADEventCode {
         VideoLoadFiald = 0,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/util/SingleObject.h"
+#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
 #include "monetisation/purchase/IPurchManager.h"
 
@@ -17,7 +17,7 @@
 // a purchase the player started and is still waiting for, or an owned order a store query
 // reported, and each order only once; the buyer's callback (the latest kept for the goods) is
 // answered once, with (true, amount) on success and (false, "0") on failure or cancellation.
-class StoreInAppPurchManager final : public SingleObject<StoreInAppPurchManager> {
+class StoreInAppPurchManager final : public engine::SingleObject<StoreInAppPurchManager> {
 public:
     using PurchCallback = engine::Callback<bool, std::string>;
 

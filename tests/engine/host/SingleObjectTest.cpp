@@ -1,5 +1,4 @@
-#include "app/util/SingleObject.h"
-#include "app/util/SchudleManger.h"
+#include "engine/host/SingleObject.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -8,21 +7,22 @@ using engine::testing::TestEngine;
 
 namespace {
 
-class ProbeManager final : public SingleObject<ProbeManager> {};
+class ProbeManager final : public engine::SingleObject<ProbeManager> {};
+class OtherManager final : public engine::SingleObject<OtherManager> {};
 
 engine::Object* Host(TestEngine& engine) {
-    return engine.scene().FindObject(SingleObject<ProbeManager>::HostName, true);
+    return engine.scene().FindObject(engine::SingleObject<ProbeManager>::HostName, true);
 }
 
 TEST(SingleObject, ManagersMadeOnDemandShareOnePersistentHost) {
     TestEngine engine;
     ProbeManager& probe = ProbeManager::instance();
-    SchudleManger& scheduler = SchudleManger::instance();
+    OtherManager& other = OtherManager::instance();
     engine::Object* host = Host(engine);
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->IsPersistent());
     EXPECT_EQ(&probe.Owner(), host);
-    EXPECT_EQ(&scheduler.Owner(), host);
+    EXPECT_EQ(&other.Owner(), host);
     EXPECT_EQ(&ProbeManager::instance(), &probe) << "the second access returns the first instance";
     EXPECT_EQ(engine.scene().FindComponents<ProbeManager>().size(), 1U);
 }

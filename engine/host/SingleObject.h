@@ -6,10 +6,12 @@
 
 #include <string_view>
 
+namespace engine {
+
 // Base of the managers that exist once for the whole run. The instance is the one placed in
 // the scene, or else one added on first use to the persistent host object "[GameManager]",
 // so managers and the routines they host survive every screen change.
-template <class T> class SingleObject : public engine::Component {
+template <class T> class SingleObject : public Component {
 public:
     static constexpr std::string_view HostName = "[GameManager]";
 
@@ -19,12 +21,12 @@ public:
         if (T* live = m_Instance.Get()) {
             return *live;
         }
-        engine::Scene& scene = engine::Engine::Current().GetScene();
+        Scene& scene = Engine::Current().GetScene();
         T* found = scene.FindComponent<T>();
         if (found == nullptr) {
             found = Host(scene).template GetOrAddComponent<T>();
         }
-        m_Instance = engine::Ref<T>(found);
+        m_Instance = Ref<T>(found);
         return *found;
     }
 
@@ -32,15 +34,17 @@ protected:
     SingleObject() = default;
 
 private:
-    static engine::Object& Host(engine::Scene& scene) {
+    static Object& Host(Scene& scene) {
         // An inactive host still counts, so there is never a second one.
-        if (engine::Object* host = scene.FindObject(HostName, true)) {
+        if (Object* host = scene.FindObject(HostName, true)) {
             return *host;
         }
-        engine::Object* host = scene.CreateObject(std::string(HostName));
+        Object* host = scene.CreateObject(std::string(HostName));
         host->SetPersistent(true);
         return *host;
     }
 
-    static inline engine::Ref<T> m_Instance;
+    static inline Ref<T> m_Instance;
 };
+
+} // namespace engine
