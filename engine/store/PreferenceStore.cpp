@@ -300,9 +300,12 @@ PreferenceStore::Attempt PreferenceStore::Load() {
     return {Attempt::Outcome::Ready, nullptr, {}};
 }
 
+// The full check, not the quick one: a tree whose rows are out of key order passes the quick
+// check and reads, but its writes then fail, and the game would play on without saving.
 PreferenceStore::Attempt PreferenceStore::CheckIntegrity() const {
     std::vector<std::string> verdict;
-    if (const int code = QueryColumn(connection.get(), "PRAGMA quick_check(1)", verdict); code != SQLITE_OK) {
+    if (const int code = QueryColumn(connection.get(), "PRAGMA integrity_check(1)", verdict);
+        code != SQLITE_OK) {
         return FailureOf(code, connection.get());
     }
     if (verdict.size() != 1 || verdict.front() != "ok") {
