@@ -6,6 +6,7 @@
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
 #include "app/startup/AppConstString.h"
+#include "app/startup/GameScriptSteps.h"
 #include "app/util/ResourceManager.h"
 #include "bingo/RegisterBingoComponents.h"
 #include "bingo/shop/BingoShopUICtrl.h"
@@ -185,6 +186,7 @@ engine::ProgramHooks GameProgramHooks() {
     hooks.folderName = "orvanta";
     hooks.version = ORVANTA_VERSION;
     hooks.setUp = SetUpGame;
+    hooks.addScriptSteps = AddGameScriptSteps;
     // Without its lobby the game shows nothing to play.
     hooks.requiredTemplates = {UIType::VPMainPage.prefabName};
     return hooks;

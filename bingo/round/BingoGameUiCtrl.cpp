@@ -234,6 +234,11 @@ int BingoGameUiCtrl::GetNextNumber() {
     return m_BallCaller.GetNextNumber(input, engine::Random::Default());
 }
 
+bool BingoGameUiCtrl::FixNextCalls(std::vector<int> numbers) {
+    m_BallCaller.fixedNext = std::move(numbers);
+    return true;
+}
+
 void BingoGameUiCtrl::ChangeTargetNumber() {
     if (!guideBallPlan.empty()) {
         currentNumber = guideBallPlan.front();

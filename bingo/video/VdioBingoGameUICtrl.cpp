@@ -121,6 +121,9 @@ void VdioBingoGameUICtrl::GameStart() {
     }
     input.poolDiamondCount = PlayerDataMannager::playerGameDiamonCount();
     m_Caller.SetPlan(VdioBingoPlanner::GetBingoNumber(input, target));
+    if (!fixedCalls.empty()) {
+        m_Caller.ReplaceFirst(std::exchange(fixedCalls, {}));
+    }
     if (GuideManager::instance().CheckCanGuide(GamePalyType::VideoBingo, -1)) {
         GuideManager::instance().TryOpenGuide(GamePalyType::VideoBingo, *this, 2);
         if (m_GuideStarted) {
@@ -130,6 +133,14 @@ void VdioBingoGameUICtrl::GameStart() {
         spdlog::info("The video bingo tutorial did not open; the round plays unguided");
     }
     StartTimedCalls();
+}
+
+bool VdioBingoGameUICtrl::FixNextCalls(std::vector<int> numbers) {
+    if (!m_Caller.BingoNumbers().empty()) {
+        return false;
+    }
+    fixedCalls = std::move(numbers);
+    return true;
 }
 
 void VdioBingoGameUICtrl::StartTimedCalls() {

@@ -427,6 +427,25 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return GetTyped(key, std::string(defaultValue));
 }
 
+std::optional<std::string> PreferenceStore::TextOf(std::string_view key) const {
+    const auto found = values.find(key);
+    if (found == values.end() || std::holds_alternative<Unreadable>(found->second)) {
+        return std::nullopt;
+    }
+    return std::visit(
+        [](const auto& value) -> std::string {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return value;
+            } else if constexpr (std::is_same_v<T, Unreadable>) {
+                return {};
+            } else {
+                return fmt::format("{}", value);
+            }
+        },
+        found->second);
+}
+
 void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
     Put(key, value);
 }
