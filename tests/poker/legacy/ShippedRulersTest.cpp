@@ -78,6 +78,12 @@ std::string ShippedRules() {
 
 // Every hand of the deck is compared only in the soak run (ORVANTA_SOAK_HANDS=all); the default run
 // compares the first hand of every paytable row and a seeded sample.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
 bool EveryHand() {
     const char* asked = std::getenv("ORVANTA_SOAK_HANDS");
     return asked != nullptr && std::string_view(asked) == "all";
@@ -192,9 +198,10 @@ TEST_P(ShippedRulersTest, EveryHandOfTheDeckLooksAsOnTheModernPaytable) {
         });
     } else {
         // The first hand of every row the paytable gives, then a seeded sample. The walk lays no
-        // Ten to Ace in order, so the sequential royal's row is never reached.
+        // Ten to Ace in order, so the sequential royal's row is never reached. The sanitizer build,
+        // where the walk is slow, compares the sample alone.
         std::set<int> wantedRows;
-        for (int row = -1; row < static_cast<int>(paytable->GetRowPokers().size()); ++row) {
+        for (int row = -1; row < static_cast<int>(paytable->GetRowPokers().size()) && !Sanitized; ++row) {
             if (std::get<0>(modernLooks.at(row)) != "SEQUENTIAL ROYAL FLUSH") {
                 wantedRows.insert(row);
             }
