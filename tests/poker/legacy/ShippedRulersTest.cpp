@@ -77,13 +77,7 @@ std::string ShippedRules() {
 }
 
 // Every hand of the deck is compared only in the soak run (ORVANTA_SOAK_HANDS=all); the default run
-// compares the first hand of every paytable row and a seeded sample.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-
+// compares a hand of every signature and a seeded sample.
 bool EveryHand() {
     const char* asked = std::getenv("ORVANTA_SOAK_HANDS");
     return asked != nullptr && std::string_view(asked) == "all";
@@ -100,6 +94,50 @@ template <typename Visit> void ForEachHand(size_t n, Visit&& visit) {
                             return;
                         }
                     }
+}
+
+// One hand of each signature that the deck's cards can make, from the signature's evaluator
+// representative, its cards laid highest first as the walk over every hand lays them: so no
+// Ten to Ace lies in order, and the sequential royal's row is never reached.
+std::vector<HandSignature::Hand> HandOfEverySignature(const std::vector<std::shared_ptr<const Card>>& cards) {
+    std::map<int, size_t> naturalAt;
+    std::vector<size_t> wildAt;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i]->IsWild()) {
+            wildAt.push_back(i);
+        } else {
+            naturalAt[static_cast<int>(cards[i]->suit) + static_cast<int>(cards[i]->value)] = i;
+        }
+    }
+    std::vector<HandSignature::Hand> hands;
+    for (int signature = 0; signature < HandSignature::Count; ++signature) {
+        const auto representative = HandSignature::Representative(signature);
+        if (!representative) {
+            continue;
+        }
+        std::array<size_t, PreparedHand::HandSize> at{};
+        size_t wilds = 0;
+        bool dealable = true;
+        for (size_t i = 0; i < at.size() && dealable; ++i) {
+            const int index = (*representative)[i];
+            const auto natural = naturalAt.find(index);
+            if (index == PreparedHand::WildIndex && wilds < wildAt.size()) {
+                at[i] = wildAt[wilds++];
+            } else if (index != PreparedHand::WildIndex && natural != naturalAt.end()) {
+                at[i] = natural->second;
+            } else {
+                dealable = false;
+            }
+        }
+        if (!dealable) {
+            continue;
+        }
+        std::ranges::sort(at, std::greater<>());
+        HandSignature::Hand hand{};
+        std::ranges::transform(at, hand.begin(), [&cards](size_t i) { return cards[i].get(); });
+        hands.push_back(hand);
+    }
+    return hands;
 }
 
 // What a player sees of a row: its name and its pay for 1 to 5 coins.
@@ -197,22 +235,18 @@ TEST_P(ShippedRulersTest, EveryHandOfTheDeckLooksAsOnTheModernPaytable) {
             return true;
         });
     } else {
-        // The first hand of every row the paytable gives, then a seeded sample. The walk lays no
-        // Ten to Ace in order, so the sequential royal's row is never reached. The sanitizer build,
-        // where the walk is slow, compares the sample alone.
+        // A hand of every signature the deck can deal, which reaches every row the paytable
+        // gives, then a seeded sample.
         std::set<int> wantedRows;
-        for (int row = -1; row < static_cast<int>(paytable->GetRowPokers().size()) && !Sanitized; ++row) {
+        for (int row = -1; row < static_cast<int>(paytable->GetRowPokers().size()); ++row) {
             if (std::get<0>(modernLooks.at(row)) != "SEQUENTIAL ROYAL FLUSH") {
                 wantedRows.insert(row);
             }
         }
-        ForEachHand(n, [&](size_t a, size_t b, size_t c, size_t d, size_t e) {
-            const auto hand = handAt(a, b, c, d, e);
-            if (wantedRows.erase(paytable->FindRowIndex(hand)) > 0) {
-                compare(hand);
-            }
-            return !wantedRows.empty();
-        });
+        for (const auto& hand : HandOfEverySignature(cards)) {
+            wantedRows.erase(paytable->FindRowIndex(hand));
+            compare(hand);
+        }
         for (const int row : wantedRows) {
             ADD_FAILURE() << "no hand makes " << std::get<0>(modernLooks.at(row));
         }
