@@ -43,6 +43,11 @@ std::string GoldenDefault(const std::string& kind, const std::string& written) {
     return written;
 }
 
+const std::string& DeclarationsFile() {
+    static const std::string path = std::string(ORVANTA_SOURCE_DIR) + "/app/data/PrefsKeys.h";
+    return path;
+}
+
 // The keys PrefsKeys.h declares, read from its text, so that a key added, renamed or changed
 // there is compared with the golden file without a second list to keep in step.
 std::vector<PrefsGolden::Entry> DeclaredKeys() {
@@ -56,7 +61,7 @@ std::vector<PrefsGolden::Entry> DeclaredKeys() {
         {"IntSuffixKey", "int-suffix"},
         {"FlagSuffixKey", "flag-suffix"},
     };
-    std::ifstream file(std::string(ORVANTA_SOURCE_DIR) + "/app/data/PrefsKeys.h");
+    std::ifstream file(DeclarationsFile());
     std::stringstream text;
     text << file.rdbuf();
     const std::string source = text.str();
@@ -111,7 +116,8 @@ protected:
 
 TEST_F(PrefsKeysTest, DeclaredKeysAndDefaultsMatchTheGoldenFile) {
     const auto declared = DeclaredKeys();
-    ASSERT_GT(declared.size(), 50U) << "PrefsKeys.h no longer reads as a list of key declarations";
+    ASSERT_GT(declared.size(), 50U) << DeclarationsFile()
+                                    << " is missing or no longer reads as a list of key declarations";
     if (std::getenv("ORVANTA_UPDATE_GOLDEN") != nullptr) {
         WriteGolden(declared);
         GTEST_SKIP() << "rewrote " << PrefsGolden::File();
