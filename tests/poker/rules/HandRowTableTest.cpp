@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -31,13 +33,11 @@ std::vector<Order> AllOrders() {
     return orders;
 }
 
-// Unoptimised builds (the sanitizer run) walk a fixed sample so the suite stays quick; optimised builds walk
-// every hand.
-#ifdef NDEBUG
-constexpr size_t HandStride = 1;
-#else
-constexpr size_t HandStride = 101;
-#endif
+// The soak run (ORVANTA_SOAK_HANDS=all) walks every hand; the default run a fixed sample of them.
+size_t HandStride() {
+    const char* asked = std::getenv("ORVANTA_SOAK_HANDS");
+    return asked != nullptr && std::string_view(asked) == "all" ? 1 : 101;
+}
 
 // The paytables that deal from a deck of class D.
 template <typename D> std::vector<std::shared_ptr<PayoutConfig>> PaytablesOn() {
@@ -118,6 +118,7 @@ TEST_P(HandRowTableOnDeckTest, TableAgreesWithTheRulesOnEveryHand) {
         const RulesOfDeck rules(paytables);
         const auto& cards = paytables.front()->deck->cards;
         const size_t n = cards.size();
+        const size_t stride = HandStride();
         size_t counter = 0;
         int failures = 0;
         std::array<size_t, PreparedHand::HandSize> pick{};
@@ -126,7 +127,7 @@ TEST_P(HandRowTableOnDeckTest, TableAgreesWithTheRulesOnEveryHand) {
                 for (pick[2] = pick[1] + 1; pick[2] < n; ++pick[2]) {
                     for (pick[3] = pick[2] + 1; pick[3] < n; ++pick[3]) {
                         for (pick[4] = pick[3] + 1; pick[4] < n; ++pick[4]) {
-                            if (counter++ % HandStride != 0) {
+                            if (counter++ % stride != 0) {
                                 continue;
                             }
                             const Order& order = orders[counter % orders.size()];
