@@ -1,12 +1,12 @@
 #include "tutorials/TouristGuideManager.h"
 
+#include "app/guide/ITouristGuide.h"
 #include "app/screens/UIManager.h"
 #include "app/util/MiniJsonExtensions.h"
 #include "engine/core/Object.h"
 #include "engine/host/Engine.h"
 #include "engine/resources/Template.h"
 #include "engine/store/Prefs.h"
-#include "tutorials/ITouristGuide.h"
 #include "tutorials/tourist/TouristGuideUICtrl.h"
 
 #include <cmath>

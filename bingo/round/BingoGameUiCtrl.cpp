@@ -2,6 +2,8 @@
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/effects/ColorAnimation.h"
+#include "app/guide/GuideManager.h"
+#include "app/guide/SpecialBingoGuideSeam.h"
 #include "app/screens/GamePlayPosManager.h"
 #include "app/screens/GameTypeMannager.h"
 #include "app/screens/MessageBoxCtrl.h"
@@ -27,8 +29,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/bingo/SpecialBingoGuidePanel.h"
 
 #include <spdlog/spdlog.h>
 
@@ -610,7 +610,7 @@ void BingoGameUiCtrl::LeaveGuide(const char* why) {
 
 void BingoGameUiCtrl::CheckGuideForSpecial() {
     PauseTime = true;
-    if (SpecialBingoGuidePanel::TryOpenGuide(
+    if (SpecialBingoGuideSeam::TryOpenGuide(
             engine::Callback<>::Bind(this, &BingoGameUiCtrl::DoGameOverForSpecialGuide)) == nullptr) {
         LeaveGuide("its panel did not open");
     }
@@ -627,7 +627,7 @@ void BingoGameUiCtrl::OnPushNewBall() {
             return;
         }
     }
-    SpecialBingoGuidePanel* panel = SpecialBingoGuidePanel::instance.Get();
+    ISpecialBingoGuide* panel = SpecialBingoGuideSeam::Panel();
     if (panel == nullptr) {
         LeaveGuide("its panel has gone");
         return;
@@ -650,7 +650,7 @@ void BingoGameUiCtrl::OnOperationStep(bool /*fromClickNextBall*/) {
                                           guideEndDelay);
         return;
     }
-    if (SpecialBingoGuidePanel* panel = SpecialBingoGuidePanel::instance.Get()) {
+    if (ISpecialBingoGuide* panel = SpecialBingoGuideSeam::Panel()) {
         panel->CloseGuieStep();
     }
     PauseTime = false;
@@ -665,7 +665,7 @@ void BingoGameUiCtrl::DoEndGuide() {
     openingGuide = false;
     guideBallPlan.clear();
     StopWarnings();
-    if (SpecialBingoGuidePanel* panel = SpecialBingoGuidePanel::instance.Get()) {
+    if (ISpecialBingoGuide* panel = SpecialBingoGuideSeam::Panel()) {
         panel->OnGuideModeHappenBingo();
         return;
     }

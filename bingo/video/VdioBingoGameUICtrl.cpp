@@ -1,6 +1,7 @@
 #include "bingo/video/VdioBingoGameUICtrl.h"
 
 #include "app/data/PlayerGlobalData.h"
+#include "app/guide/GuideManager.h"
 #include "app/screens/GamePalyType.h"
 #include "app/screens/MessageBoxCtrl.h"
 #include "app/screens/MessageBoxType.h"
@@ -17,7 +18,6 @@
 #include "engine/core/RequireChild.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Toggle.h"
-#include "tutorials/GuideManager.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/guide/ITouristGuide.h"
 #include "bingo/round/BingoGameUiCtrl.h"
 #include "bingo/video/VdioBingoCaller.h"
 #include "engine/callback/Event.h"
 #include "engine/core/Ref.h"
-#include "tutorials/ITouristGuide.h"
 
 #include <vector>
 
