@@ -5,9 +5,9 @@
 #include "poker/rules/PokerUnion.h"
 
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // Classifies five cards against the paytable in play: the first row whose matcher accepts the hand wins, and
 // the no-win matcher answers when none does. Evaluation is a pure function of the hand and the paytable.
@@ -18,11 +18,20 @@ public:
     // The result when no row accepts; its name is "NONE" and no paytable has its row.
     static const std::shared_ptr<const PokerUnion> PokerUnionNone;
 
+    // Also builds the paytable's row table if no hand has been looked up in it yet.
     void SetPayoutConfig(std::shared_ptr<const PayoutConfig> PayoutConfig);
 
-    // The matcher of the first accepting row: five dealable cards in position order.
-    std::shared_ptr<const PokerUnion>
+    // The matcher of the first accepting row: five dealable cards in position order. The answer is the row's
+    // own pointer (or PokerUnionNone), valid while the paytable lives; copying it is the caller's choice.
+    const std::shared_ptr<const PokerUnion>&
     GetHandPokerUnion(std::span<const std::shared_ptr<const Card>> hand) const;
+    // The same for card codes: no card is read, only the codes' precomputed bits.
+    const std::shared_ptr<const PokerUnion>& GetHandPokerUnion(const CompactHand& hand) const {
+        if (rowTable == nullptr || !HandKey::IsDealt(hand)) [[unlikely]] {
+            return Refuse(hand);
+        }
+        return MatcherOf(hand);
+    }
     // The class name of that matcher, or "NONE".
     std::string GetHandPokerUnionID(std::span<const std::shared_ptr<const Card>> hand) const;
     // The pay of a hand given as evaluator indices (999 for a wild card): columns 1 to 4 for bets 1 to 4,
@@ -32,7 +41,16 @@ public:
 private:
     HandDetector() = default;
 
-    std::optional<HandSignature::Hand> ToHand(std::span<const std::shared_ptr<const Card>> hand) const;
+    const std::shared_ptr<const PokerUnion>& MatcherOf(const CompactHand& hand) const {
+        const int row = rowTable->FindRowIndex(hand);
+        return row == HandRowTable::NoRow ? PokerUnionNone : (*rows)[static_cast<size_t>(row)].PM;
+    }
+    // Logs why a hand wins nothing and answers PokerUnionNone.
+    const std::shared_ptr<const PokerUnion>& Refuse(std::span<const std::shared_ptr<const Card>> hand) const;
+    const std::shared_ptr<const PokerUnion>& Refuse(const CompactHand& hand) const;
 
     std::shared_ptr<const PayoutConfig> payoutConfig;
+    // Read on every hand, so kept beside the paytable instead of asked of it.
+    const HandRowTable* rowTable = nullptr;
+    const std::vector<PayoutConfigRow>* rows = nullptr;
 };

@@ -2,19 +2,17 @@
 
 #include <spdlog/spdlog.h>
 
-HandRowTable::HandRowTable(std::span<const PayoutConfigRow> rows)
-    : rowBySignature(HandSignature::Count, static_cast<uint8_t>(NoRow)) {
+HandRowTable::HandRowTable(std::span<const PayoutConfigRow> rows) : hash(HandKeyHash::Shared().GetSlots()) {
     if (rows.size() > MaxRows) {
         spdlog::error("A paytable of {} rows is cut to its first {} rows", rows.size(), MaxRows);
         rows = rows.first(MaxRows);
     }
-    for (int signature = 0; signature < HandSignature::Count; ++signature) {
-        const auto representative = HandSignature::Representative(signature);
-        const auto hand = representative ? PreparedHand::FromIndices(*representative) : std::nullopt;
-        if (!hand) {
-            continue;
+    rowBySlot.fill(static_cast<int8_t>(NoRow));
+    for (const HandKeyHash::KeyedHand& keyed : HandKeyHash::Shared().KeyedHands()) {
+        const auto hand = PreparedHand::FromIndices(keyed.hand);
+        if (hand) {
+            rowBySlot[hash.Slot(keyed.key)] = static_cast<int8_t>(FirstAcceptingRow(rows, *hand));
         }
-        rowBySignature[static_cast<size_t>(signature)] = static_cast<uint8_t>(FirstAcceptingRow(rows, *hand));
     }
 }
 
