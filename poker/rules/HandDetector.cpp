@@ -16,25 +16,13 @@ HandDetector& HandDetector::instance() {
 void HandDetector::SetPayoutConfig(std::shared_ptr<const PayoutConfig> PayoutConfig) {
     payoutConfig = std::move(PayoutConfig);
     rowTable = payoutConfig != nullptr ? &payoutConfig->GetHandRowTable() : nullptr;
-    rows = payoutConfig != nullptr ? &payoutConfig->GetRowPokers() : nullptr;
-}
-
-const std::shared_ptr<const PokerUnion>&
-HandDetector::GetHandPokerUnion(std::span<const std::shared_ptr<const Card>> hand) const {
-    if (hand.size() != PreparedHand::HandSize) [[unlikely]] {
-        return Refuse(hand);
-    }
-    CompactHand codes{};
-    for (size_t i = 0; i < codes.size(); ++i) {
-        if (hand[i] == nullptr) [[unlikely]] {
-            return Refuse(hand);
+    matcherAfterRow.fill(&PokerUnionNone);
+    if (payoutConfig != nullptr) {
+        const auto& rows = payoutConfig->GetRowPokers();
+        for (size_t row = 0; row < rows.size() && row < HandRowTable::MaxRows; ++row) {
+            matcherAfterRow[row + 1] = &rows[row].PM;
         }
-        codes[i] = hand[i]->code;
     }
-    if (rowTable == nullptr || !HandKey::IsDealt(codes)) [[unlikely]] {
-        return Refuse(hand);
-    }
-    return MatcherOf(codes);
 }
 
 const std::shared_ptr<const PokerUnion>&

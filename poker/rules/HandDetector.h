@@ -4,6 +4,7 @@
 #include "poker/rules/PayoutConfig.h"
 #include "poker/rules/PokerUnion.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,7 +25,23 @@ public:
     // The matcher of the first accepting row: five dealable cards in position order. The answer is the row's
     // own pointer (or PokerUnionNone), valid while the paytable lives; copying it is the caller's choice.
     const std::shared_ptr<const PokerUnion>&
-    GetHandPokerUnion(std::span<const std::shared_ptr<const Card>> hand) const;
+    GetHandPokerUnion(std::span<const std::shared_ptr<const Card>> hand) const {
+        if (hand.size() != PreparedHand::HandSize) [[unlikely]] {
+            return Refuse(hand);
+        }
+        CompactHand codes{};
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const Card* card = hand[i].get();
+            if (card == nullptr) [[unlikely]] {
+                return Refuse(hand);
+            }
+            codes[i] = card->code;
+        }
+        if (rowTable == nullptr || !HandKey::IsDealt(codes)) [[unlikely]] {
+            return Refuse(hand);
+        }
+        return MatcherOf(codes);
+    }
     // The same for card codes: no card is read, only the codes' precomputed bits.
     const std::shared_ptr<const PokerUnion>& GetHandPokerUnion(const CompactHand& hand) const {
         if (rowTable == nullptr || !HandKey::IsDealt(hand)) [[unlikely]] {
@@ -42,8 +59,7 @@ private:
     HandDetector() = default;
 
     const std::shared_ptr<const PokerUnion>& MatcherOf(const CompactHand& hand) const {
-        const int row = rowTable->FindRowIndex(hand);
-        return row == HandRowTable::NoRow ? PokerUnionNone : (*rows)[static_cast<size_t>(row)].PM;
+        return *matcherAfterRow[static_cast<size_t>(rowTable->FindRowIndex(hand) - HandRowTable::NoRow)];
     }
     // Logs why a hand wins nothing and answers PokerUnionNone.
     const std::shared_ptr<const PokerUnion>& Refuse(std::span<const std::shared_ptr<const Card>> hand) const;
@@ -52,5 +68,6 @@ private:
     std::shared_ptr<const PayoutConfig> payoutConfig;
     // Read on every hand, so kept beside the paytable instead of asked of it.
     const HandRowTable* rowTable = nullptr;
-    const std::vector<PayoutConfigRow>* rows = nullptr;
+    // Each row's matcher one place on, PokerUnionNone first for NoRow, so no branch picks the answer.
+    std::array<const std::shared_ptr<const PokerUnion>*, HandRowTable::MaxRows + 1> matcherAfterRow{};
 };

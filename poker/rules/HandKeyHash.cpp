@@ -3,6 +3,7 @@
 #include "poker/rules/HandSignature.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -18,6 +19,33 @@ uint64_t NextCandidate(uint64_t& state) {
 
 constexpr int MaxCandidates = 1000;
 
+// The same hand with its first two Jacks the two black ones, when it holds one black Jack among two or more
+// Jacks; none otherwise.
+std::optional<std::array<int, PreparedHand::HandSize>>
+WithBothBlackJacks(const std::array<int, PreparedHand::HandSize>& hand) {
+    constexpr int jack = static_cast<int>(Card::Value::Jack);
+    constexpr std::array<int, 4> jacksBlackFirst{jack, 3 * PreparedHand::RanksPerSuit + jack,
+                                                 PreparedHand::RanksPerSuit + jack,
+                                                 2 * PreparedHand::RanksPerSuit + jack};
+    const auto isJack = [](int index) {
+        return index != PreparedHand::WildIndex && index % PreparedHand::RanksPerSuit == jack;
+    };
+    const auto jacks = std::ranges::count_if(hand, isJack);
+    const auto blackJacks = std::ranges::count_if(
+        hand, [&](int index) { return index == jacksBlackFirst[0] || index == jacksBlackFirst[1]; });
+    if (jacks < 2 || blackJacks != 1) {
+        return std::nullopt;
+    }
+    auto result = hand;
+    size_t next = 0;
+    for (int& index : result) {
+        if (isJack(index)) {
+            index = jacksBlackFirst[next++];
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 const HandKeyHash& HandKeyHash::Shared() {
@@ -26,12 +54,19 @@ const HandKeyHash& HandKeyHash::Shared() {
 }
 
 HandKeyHash::HandKeyHash() {
-    // The hand signatures already stand for every class of hand the matchers can tell apart.
+    // The hand signatures already stand for every class of hand the matchers can tell apart; the key also
+    // tells one black Jack from two, and the sequential royal is looked up apart.
     for (int signature = 0; signature < HandSignature::Count; ++signature) {
         const auto representative = HandSignature::Representative(signature);
         CompactHand codes{};
-        if (representative && HandKey::FromIndices(*representative, codes)) {
-            keyedHands.push_back({HandKey::Of(codes), *representative});
+        if (!representative || !HandKey::FromIndices(*representative, codes) ||
+            HandKey::IsSequentialRoyal(codes)) {
+            continue;
+        }
+        keyedHands.push_back({HandKey::Of(codes), *representative});
+        if (const auto bothBlackJacks = WithBothBlackJacks(*representative)) {
+            HandKey::FromIndices(*bothBlackJacks, codes);
+            keyedHands.push_back({HandKey::Of(codes), *bothBlackJacks});
         }
     }
     uint64_t state = 0;

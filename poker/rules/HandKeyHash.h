@@ -17,7 +17,8 @@ public:
     static constexpr unsigned BucketBits = 11;
     static constexpr size_t BucketCount = size_t{1} << BucketBits;
 
-    // Every key a dealt hand can have, with the evaluator indices of one such hand in position order.
+    // Every key a dealt hand other than the sequential royal can have, with the evaluator indices of one such
+    // hand in position order.
     struct KeyedHand {
         uint64_t key;
         std::array<int, PreparedHand::HandSize> hand;
