@@ -120,6 +120,22 @@ void Measure(const char* deckName, const char* orderName, const PayoutConfig& pa
                          benchmark::DoNotOptimize(wins);
                      },
                      {}});
+    // The same call on hands already in the cache, as the table's own hands are: the first few thousand
+    // hands over and over, as many calls as the whole order. Streaming 80 bytes of shared pointers per hand
+    // from memory is the bench's cost, not the detector's.
+    paths.push_back({"GetHandPokerUnion, shared, cached",
+                     [&] {
+                         constexpr size_t window = 4096;
+                         int64_t wins = 0;
+                         for (size_t done = 0; done < hands.shared.size(); done += window) {
+                             for (size_t i = 0; i < window; ++i) {
+                                 wins += detector.GetHandPokerUnion(hands.shared[i]) !=
+                                         HandDetector::PokerUnionNone;
+                             }
+                         }
+                         benchmark::DoNotOptimize(wins);
+                     },
+                     {}});
     paths.push_back({"yardstick (perfect-hash ranker)",
                      [&] {
                          int64_t sum = 0;

@@ -29,14 +29,15 @@ public:
         if (hand.size() != PreparedHand::HandSize) [[unlikely]] {
             return Refuse(hand);
         }
-        CompactHand codes{};
-        for (size_t i = 0; i < codes.size(); ++i) {
-            const Card* card = hand[i].get();
-            if (card == nullptr) [[unlikely]] {
-                return Refuse(hand);
-            }
-            codes[i] = card->code;
+        // One test for the five pointers, and the codes read straight into the hand form.
+        const Card* const cards[] = {hand[0].get(), hand[1].get(), hand[2].get(), hand[3].get(),
+                                     hand[4].get()};
+        if ((cards[0] == nullptr) | (cards[1] == nullptr) | (cards[2] == nullptr) | (cards[3] == nullptr) |
+            (cards[4] == nullptr)) [[unlikely]] {
+            return Refuse(hand);
         }
+        const CompactHand codes{cards[0]->code, cards[1]->code, cards[2]->code, cards[3]->code,
+                                cards[4]->code};
         if (rowTable == nullptr || !HandKey::IsDealt(codes)) [[unlikely]] {
             return Refuse(hand);
         }
