@@ -99,9 +99,15 @@ PaytableSolver::PaytableSolver(const PayoutConfig& paytable) {
     }
     ClassifyHands(paytable);
     FindOrderRows(paytable);
-    FindSuitClasses();
-    BuildSuitGroup();
-    CollectDeals();
+}
+
+const std::vector<PaytableSolver::Deal>& PaytableSolver::Deals() const {
+    std::call_once(dealsFound, [this] {
+        FindSuitClasses();
+        BuildSuitGroup();
+        CollectDeals();
+    });
+    return deals;
 }
 
 void PaytableSolver::ClassifyHands(const PayoutConfig& paytable) {
@@ -184,7 +190,7 @@ bool PaytableSolver::RowsKeptUnder(const std::array<int, SuitCount>& suits) cons
     return kept;
 }
 
-void PaytableSolver::FindSuitClasses() {
+void PaytableSolver::FindSuitClasses() const {
     std::iota(suitClass.begin(), suitClass.end(), 0);
     for (int a = 0; a < SuitCount; ++a) {
         for (int b = a + 1; b < SuitCount; ++b) {
@@ -204,6 +210,7 @@ void PaytableSolver::FindSuitClasses() {
 }
 
 int PaytableSolver::SuitClassCount() const {
+    Deals();
     int count = 0;
     for (int suit = 0; suit < SuitCount; ++suit) {
         count += suitClass[static_cast<size_t>(suit)] == suit ? 1 : 0;
@@ -211,7 +218,7 @@ int PaytableSolver::SuitClassCount() const {
     return count;
 }
 
-void PaytableSolver::BuildSuitGroup() {
+void PaytableSolver::BuildSuitGroup() const {
     std::array<int, SuitCount> suits{0, 1, 2, 3};
     do {
         bool keepsClasses = true;
@@ -225,7 +232,7 @@ void PaytableSolver::BuildSuitGroup() {
     } while (std::ranges::next_permutation(suits).found);
 }
 
-void PaytableSolver::CollectDeals() {
+void PaytableSolver::CollectDeals() const {
     // The first renaming is the identity; a hand stands for its class when no renaming gives a lower index.
     const auto groupSize = static_cast<uint32_t>(suitGroup.size());
     ForEachHand(cardCount, [&](const Cards& hand, uint32_t index) {
@@ -399,7 +406,7 @@ ExactReturn PaytableSolver::Return(int coins, int hands) const {
     }
     const Column column = MakeColumn(coins, hands);
     WideInt total = 0;
-    for (const Deal& deal : deals) {
+    for (const Deal& deal : Deals()) {
         total += SumOverOrders(ValueHolds(deal.cards, column)) * deal.weight;
     }
     const WideInt bets = WideInt{coins} * hands;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 class PayoutConfig;
@@ -53,7 +54,7 @@ public:
 
     int CardCount() const { return cardCount; }
     // The distinct dealt hands that the return walks; suits alike fold many hands into one.
-    size_t DistinctDeals() const { return deals.size(); }
+    size_t DistinctDeals() const { return Deals().size(); }
     int SuitClassCount() const;
 
 private:
@@ -83,10 +84,12 @@ private:
 
     void ClassifyHands(const PayoutConfig& paytable);
     void FindOrderRows(const PayoutConfig& paytable);
-    void FindSuitClasses();
+    // The suit folding and the distinct deals, found on the first return asked: hold values need neither.
+    const std::vector<Deal>& Deals() const;
+    void FindSuitClasses() const;
     bool RowsKeptUnder(const std::array<int, SuitCount>& suits) const;
-    void BuildSuitGroup();
-    void CollectDeals();
+    void BuildSuitGroup() const;
+    void CollectDeals() const;
     // Each card's image when the suits are renamed; none when the deck lacks an image.
     std::vector<int> MapCards(const std::array<int, SuitCount>& suits) const;
     int32_t PayOfRow(int row, int coins) const;
@@ -114,7 +117,8 @@ private:
     std::array<int, SuitCount> inOrderRow{};
     std::array<int, SuitCount> anyOrderRow{};
     std::array<std::array<int, HandSize>, SuitCount> royalCards{};
-    std::array<int, SuitCount> suitClass{};
-    std::vector<std::vector<int>> suitGroup;
-    std::vector<Deal> deals;
+    mutable std::once_flag dealsFound;
+    mutable std::array<int, SuitCount> suitClass{};
+    mutable std::vector<std::vector<int>> suitGroup;
+    mutable std::vector<Deal> deals;
 };
