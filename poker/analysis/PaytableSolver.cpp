@@ -66,7 +66,7 @@ const std::array<Cards, RoyalOrders>& AllOrders() {
 } // namespace
 
 struct PaytableSolver::Column {
-    SubsetTally tally;
+    const SubsetTally& tally;
     std::array<int64_t, SuitCount> orderExtra{};
     bool paysForOrder = false;
     bool displays = false;
@@ -256,12 +256,21 @@ int32_t PaytableSolver::PayOfRow(int row, int coins) const {
     return rowPays1To5[static_cast<size_t>(row * MaxCoins + coins - 1)];
 }
 
-PaytableSolver::Column PaytableSolver::MakeColumn(int coins, int hands) const {
-    std::vector<int32_t> pays(handRows.size());
-    for (size_t hand = 0; hand < pays.size(); ++hand) {
-        pays[hand] = PayOfRow(handRows[hand], coins);
+const SubsetTally& PaytableSolver::TallyFor(int coins) const {
+    const std::lock_guard lock(talliesLock);
+    auto& tally = tallies[static_cast<size_t>(coins - 1)];
+    if (tally == nullptr) {
+        std::vector<int32_t> pays(handRows.size());
+        for (size_t hand = 0; hand < pays.size(); ++hand) {
+            pays[hand] = PayOfRow(handRows[hand], coins);
+        }
+        tally = std::make_unique<const SubsetTally>(cardCount, std::move(pays));
     }
-    Column column{SubsetTally(cardCount, std::move(pays))};
+    return *tally;
+}
+
+PaytableSolver::Column PaytableSolver::MakeColumn(int coins, int hands) const {
+    Column column{TallyFor(coins)};
     for (size_t suit = 0; suit < SuitCount; ++suit) {
         if (inOrderRow[suit] != NoRoyal) {
             column.orderExtra[suit] =
@@ -463,6 +472,17 @@ PaytableSolver::HoldDrawSums(const Dealt& dealt, int coins) const {
             sums.setDisplay[mask] + (inPlace ? sums.orderDisplay[mask] : 0)};
     }
     return byPositions;
+}
+
+WideInt PaytableSolver::BestOverOrders(const Dealt& dealt, int coins, int hands) const {
+    if (cardCount == 0 || coins < 1 || coins > MaxCoins || hands < 1 || hands > MaxHands ||
+        !ValidDeal(dealt)) {
+        spdlog::error(
+            "A deal's value was asked of a hand that is not five deck cards, or of a bet out of range");
+        return 0;
+    }
+    Cards positions{};
+    return SumOverOrders(ValueHolds(SortDealt(dealt, positions), MakeColumn(coins, hands)));
 }
 
 std::vector<PaytableSolver::HoldValue> PaytableSolver::RankHolds(const Dealt& dealt, int coins,

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     // The 32 holds of a dealt hand, best first; a tie goes to the hold that keeps fewer cards, then to the
     // one whose kept cards stand further left. Empty for a hand that is not five different deck cards.
     std::vector<HoldValue> RankHolds(const Dealt& dealt, int coins, int hands) const;
+    // The best hold's value over the round, summed over the 120 orders in which the dealt cards can stand:
+    // what one dealt set adds to the return.
+    WideInt BestOverOrders(const Dealt& dealt, int coins, int hands) const;
     // Each hold's draw sums, indexed by its screen-position mask; all zero for a hand that is not valid.
     std::array<DrawSums, CardSubsets::SubsetCount> HoldDrawSums(const Dealt& dealt, int coins) const;
 
@@ -95,6 +99,8 @@ private:
     int32_t PayOfRow(int row, int coins) const;
 
     Column MakeColumn(int coins, int hands) const;
+    // Tallied on first use and kept: one dealt hand's holds are then read in microseconds.
+    const SubsetTally& TallyFor(int coins) const;
     Sums SumHolds(const std::array<int, HandSize>& sorted, const Column& column) const;
     Holds ValueHolds(const std::array<int, HandSize>& sorted, const Column& column) const;
     // Sorts a valid dealt hand; `positions` gets each sorted card's screen position.
@@ -117,6 +123,8 @@ private:
     std::array<int, SuitCount> inOrderRow{};
     std::array<int, SuitCount> anyOrderRow{};
     std::array<std::array<int, HandSize>, SuitCount> royalCards{};
+    mutable std::mutex talliesLock;
+    mutable std::array<std::unique_ptr<const SubsetTally>, MaxCoins> tallies;
     mutable std::once_flag dealsFound;
     mutable std::array<int, SuitCount> suitClass{};
     mutable std::vector<std::vector<int>> suitGroup;

@@ -243,6 +243,27 @@ TEST(PaytableSolver, RoyalInOrderIsWorthMoreWhereOrderPays) {
                 WideInt{20000 - 4000} * inOrder.front().denominator);
 }
 
+// The return walks each dealt set once and sums its best holds over every order the cards can stand in.
+TEST(PaytableSolver, DealtSetSumsItsBestHoldOverEveryOrder) {
+    const auto paytable = Paytable("BuildAcesAndEights");
+    const PaytableSolver solver(*paytable);
+    for (const char* hand : {"Ts Js Qs 9h 2c", "Ts Js Qs Ks As", "Th Tc Jh Ac 8d", "2c 5d 9h 3s 4s"}) {
+        for (const int hands : {1, 5}) {
+            const auto dealt = Dealt(*paytable, hand);
+            std::array<size_t, 5> order{0, 1, 2, 3, 4};
+            WideInt sum = 0;
+            do {
+                PaytableSolver::Dealt laidOut{};
+                for (size_t i = 0; i < order.size(); ++i) {
+                    laidOut[i] = dealt[order[i]];
+                }
+                sum += solver.RankHolds(laidOut, 5, hands).front().value;
+            } while (std::next_permutation(order.begin(), order.end()));
+            EXPECT_TRUE(sum == solver.BestOverOrders(dealt, 5, hands)) << hand << " on " << hands << " hands";
+        }
+    }
+}
+
 // No row pays: every hold is worth 0, so the ties order them by size and then from the left.
 TEST(PaytableSolver, TiesGoToFewerCardsThenTheLeftmost) {
     const auto paytable = Paytable("NoSuchPaytable");
