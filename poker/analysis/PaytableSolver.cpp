@@ -260,11 +260,11 @@ const SubsetTally& PaytableSolver::TallyFor(int coins) const {
     const std::lock_guard lock(talliesLock);
     auto& tally = tallies[static_cast<size_t>(coins - 1)];
     if (tally == nullptr) {
-        std::vector<int32_t> pays(handRows.size());
-        for (size_t hand = 0; hand < pays.size(); ++hand) {
-            pays[hand] = PayOfRow(handRows[hand], coins);
+        std::vector<int32_t> pays;
+        for (int row = 0; row < rowCount; ++row) {
+            pays.push_back(PayOfRow(row, coins));
         }
-        tally = std::make_unique<const SubsetTally>(cardCount, std::move(pays));
+        tally = std::make_unique<const SubsetTally>(cardCount, handRows, std::move(pays));
     }
     return *tally;
 }

@@ -1,7 +1,7 @@
 #include "poker/analysis/SubsetTally.h"
 
-SubsetTally::SubsetTally(int cardCount, std::vector<int32_t> handPays)
-    : cardCount(cardCount), handPays(std::move(handPays)) {
+SubsetTally::SubsetTally(int cardCount, std::span<const int8_t> handRows, std::vector<int32_t> rowPays)
+    : cardCount(cardCount), handRows(handRows), rowPays(std::move(rowPays)) {
     for (int size = 0; size < CardSubsets::HandSize; ++size) {
         bySize[static_cast<size_t>(size)].assign(CardSubsets::Binomial(cardCount, size), 0);
     }
@@ -13,7 +13,7 @@ SubsetTally::SubsetTally(int cardCount, std::vector<int32_t> handPays)
 
 int64_t SubsetTally::Sum(std::span<const int, CardSubsets::HandSize> sorted, unsigned mask) const {
     if (mask == CardSubsets::SubsetCount - 1) {
-        return handPays[CardSubsets::HandIndex(sorted)];
+        return HandPay(CardSubsets::HandIndex(sorted));
     }
     return bySize[static_cast<size_t>(CardSubsets::SizeOf(mask))][CardSubsets::IndexOf(sorted, mask)];
 }
@@ -25,7 +25,7 @@ SubsetTally::All(std::span<const int, CardSubsets::HandSize> sorted) const {
     for (unsigned mask = 0; mask + 1 < CardSubsets::SubsetCount; ++mask) {
         sums[mask] = bySize[static_cast<size_t>(CardSubsets::SizeOf(mask))][indices[mask]];
     }
-    sums.back() = handPays[indices.back()];
+    sums.back() = HandPay(indices.back());
     return sums;
 }
 
@@ -38,7 +38,7 @@ void SubsetTally::TallyFours() {
             for (cards[2] = 2; cards[2] < cards[3]; ++cards[2]) {
                 for (cards[1] = 1; cards[1] < cards[2]; ++cards[1]) {
                     for (cards[0] = 0; cards[0] < cards[1]; ++cards[0], ++hand) {
-                        const int32_t pay = handPays[hand];
+                        const int32_t pay = HandPay(hand);
                         if (pay == 0) {
                             continue;
                         }
