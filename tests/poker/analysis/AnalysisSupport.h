@@ -5,8 +5,10 @@
 #include "poker/rules/PayoutConfig.h"
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 // What the analysis tests share: paytables ready to solve, hands as deck indices, and how long to run.
@@ -33,6 +35,24 @@ inline std::unique_ptr<PayoutConfig> Paytable(std::string_view key) {
     auto paytable = std::make_unique<PayoutConfig>(key);
     paytable->InitPayoutConfig();
     return paytable;
+}
+
+// One paytable and its solver per key for the whole test program: classifying a deck's hands is the slow
+// part, and a solver is never changed by its use.
+struct Solved {
+    std::unique_ptr<PayoutConfig> paytable;
+    std::unique_ptr<PaytableSolver> solver;
+};
+
+inline const Solved& SolvedFor(const std::string& key) {
+    static std::map<std::string, Solved> solved;
+    auto found = solved.find(key);
+    if (found == solved.end()) {
+        auto paytable = Paytable(key);
+        auto solver = std::make_unique<PaytableSolver>(*paytable);
+        found = solved.emplace(key, Solved{std::move(paytable), std::move(solver)}).first;
+    }
+    return found->second;
 }
 
 // "Th Jh Qh Kh Ah" as indices of the paytable's deck, in screen order.

@@ -128,8 +128,9 @@ size_t MostDrawn(bool ordered) {
 
 TEST_P(SolverBruteForce, MainHandSumsEqualEveryDrawDealtOut) {
     const BruteCase& test = GetParam();
-    const auto paytable = Paytable(test.key);
-    const PaytableSolver solver(*paytable);
+    const auto& solved = AnalysisSupport::SolvedFor(test.key);
+    const PayoutConfig* paytable = solved.paytable.get();
+    const PaytableSolver& solver = *solved.solver;
     const auto dealt = Dealt(*paytable, test.hand);
     const BruteForce brute(*paytable, PaytableSolver::MaxCoins);
     const auto sums = solver.HoldDrawSums(dealt, PaytableSolver::MaxCoins);
@@ -146,8 +147,9 @@ TEST_P(SolverBruteForce, MainHandSumsEqualEveryDrawDealtOut) {
 
 TEST_P(SolverBruteForce, DisplayHandSumsDrawFromTheDeckLessTheHeldCards) {
     const BruteCase& test = GetParam();
-    const auto paytable = Paytable(test.key);
-    const PaytableSolver solver(*paytable);
+    const auto& solved = AnalysisSupport::SolvedFor(test.key);
+    const PayoutConfig* paytable = solved.paytable.get();
+    const PaytableSolver& solver = *solved.solver;
     const auto dealt = Dealt(*paytable, test.hand);
     const BruteForce brute(*paytable, 1);
     const auto sums = solver.HoldDrawSums(dealt, 1);
@@ -187,8 +189,8 @@ TEST_P(SolverPublishedFigure, ReturnAtOneHandAndFiveCoinsMatchesTheFigure) {
     if (AnalysisSupport::Sanitized) {
         GTEST_SKIP() << "a whole return takes minutes under the sanitizers";
     }
-    const auto paytable = Paytable(GetParam().key);
-    EXPECT_NEAR(PaytableSolver(*paytable).Return(5, 1).Percent(), GetParam().percent, 0.001);
+    const auto& solved = AnalysisSupport::SolvedFor(GetParam().key);
+    EXPECT_NEAR(solved.solver->Return(5, 1).Percent(), GetParam().percent, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, SolverPublishedFigure,
@@ -207,22 +209,22 @@ protected:
 
 // The 2,598,960 hands of a natural deck fold to 134,459 when all four suits are alike.
 TEST_F(SolverFolding, NaturalSuitsFoldToTheKnownDistinctHands) {
-    const auto paytable = Paytable("BuildJacksOrBetter");
-    const PaytableSolver solver(*paytable);
+    const auto& solved = AnalysisSupport::SolvedFor("BuildJacksOrBetter");
+    const PaytableSolver& solver = *solved.solver;
     EXPECT_EQ(solver.SuitClassCount(), 1);
     EXPECT_EQ(solver.DistinctDeals(), 134459U);
 }
 
 // A black Jack is a spade or a club: those two are alike, and so are the red suits, but not across.
 TEST_F(SolverFolding, BlackJackRowsKeepBlackSuitsApartFromRed) {
-    const auto paytable = Paytable("BuildBlackJackBonusPoker");
-    EXPECT_EQ(PaytableSolver(*paytable).SuitClassCount(), 2);
+    EXPECT_EQ(AnalysisSupport::SolvedFor("BuildBlackJackBonusPoker").solver->SuitClassCount(), 2);
 }
 
 // Holding the royal draw: the royal itself, eight flushes, three straights and twelve high pairs of 47.
 TEST(PaytableSolver, RoyalDrawIsWorthItsCountedDraws) {
-    const auto paytable = Paytable("BuildJacksOrBetter");
-    const PaytableSolver solver(*paytable);
+    const auto& solved = AnalysisSupport::SolvedFor("BuildJacksOrBetter");
+    const PayoutConfig* paytable = solved.paytable.get();
+    const PaytableSolver& solver = *solved.solver;
     const auto ranked = solver.RankHolds(Dealt(*paytable, "Ah Kh Qh Jh 2c"), 5, 1);
     ASSERT_EQ(ranked.size(), 32U);
     EXPECT_EQ(ranked.front().positions, 0x0FU);
@@ -232,8 +234,9 @@ TEST(PaytableSolver, RoyalDrawIsWorthItsCountedDraws) {
 
 // With the Ten to King laid out in order, the drawn Ace can only land in its place.
 TEST(PaytableSolver, RoyalInOrderIsWorthMoreWhereOrderPays) {
-    const auto paytable = Paytable("BuildJokerPoker");
-    const PaytableSolver solver(*paytable);
+    const auto& solved = AnalysisSupport::SolvedFor("BuildJokerPoker");
+    const PayoutConfig* paytable = solved.paytable.get();
+    const PaytableSolver& solver = *solved.solver;
     const auto inOrder = solver.RankHolds(Dealt(*paytable, "Th Jh Qh Kh 5c"), 5, 1);
     const auto outOfOrder = solver.RankHolds(Dealt(*paytable, "Kh Qh Jh Th 5c"), 5, 1);
     ASSERT_EQ(inOrder.front().positions, 0x0FU);
@@ -245,8 +248,9 @@ TEST(PaytableSolver, RoyalInOrderIsWorthMoreWhereOrderPays) {
 
 // The return walks each dealt set once and sums its best holds over every order the cards can stand in.
 TEST(PaytableSolver, DealtSetSumsItsBestHoldOverEveryOrder) {
-    const auto paytable = Paytable("BuildAcesAndEights");
-    const PaytableSolver solver(*paytable);
+    const auto& solved = AnalysisSupport::SolvedFor("BuildAcesAndEights");
+    const PayoutConfig* paytable = solved.paytable.get();
+    const PaytableSolver& solver = *solved.solver;
     for (const char* hand : {"Ts Js Qs 9h 2c", "Ts Js Qs Ks As", "Th Tc Jh Ac 8d", "2c 5d 9h 3s 4s"}) {
         for (const int hands : {1, 5}) {
             const auto dealt = Dealt(*paytable, hand);
@@ -266,8 +270,8 @@ TEST(PaytableSolver, DealtSetSumsItsBestHoldOverEveryOrder) {
 
 // No row pays: every hold is worth 0, so the ties order them by size and then from the left.
 TEST(PaytableSolver, TiesGoToFewerCardsThenTheLeftmost) {
-    const auto paytable = Paytable("NoSuchPaytable");
-    const PaytableSolver solver(*paytable);
+    const auto& solved = AnalysisSupport::SolvedFor("NoSuchPaytable");
+    const PaytableSolver& solver = *solved.solver;
     const auto ranked = solver.RankHolds({0, 5, 10, 15, 20}, 5, 1);
     ASSERT_EQ(ranked.size(), 32U);
     const std::vector<unsigned> expected{0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x03, 0x05};
@@ -281,13 +285,12 @@ TEST(PaytableSolver, PaytableNoHandHitsReturnsNothing) {
     if (AnalysisSupport::Sanitized) {
         GTEST_SKIP() << "a whole return takes minutes under the sanitizers";
     }
-    const auto paytable = Paytable("NoSuchPaytable");
-    EXPECT_EQ(PaytableSolver(*paytable).Return(1, 1).numerator, 0);
+    EXPECT_EQ(AnalysisSupport::SolvedFor("NoSuchPaytable").solver->Return(1, 1).numerator, 0);
 }
 
 TEST(PaytableSolver, HandsThatAreNotFiveDeckCardsAreRefused) {
-    const auto paytable = Paytable("BuildJacksOrBetter");
-    const PaytableSolver solver(*paytable);
+    const auto& solved = AnalysisSupport::SolvedFor("BuildJacksOrBetter");
+    const PaytableSolver& solver = *solved.solver;
     EXPECT_TRUE(solver.RankHolds({0, 0, 1, 2, 3}, 5, 1).empty());
     EXPECT_TRUE(solver.RankHolds({0, 1, 2, 3, 52}, 5, 1).empty());
     EXPECT_TRUE(solver.RankHolds({0, 1, 2, 3, 4}, 6, 1).empty());
@@ -298,8 +301,9 @@ TEST(PaytableSolver, HandsThatAreNotFiveDeckCardsAreRefused) {
 // On more hands each further hand draws from a deck that still holds the main hand's discards: holding a
 // pair of Jacks, the extra hands can catch the discarded Seven for no gain but also the Jacks' mates.
 TEST(PaytableSolver, FurtherHandsAddTheirOwnDeckDraws) {
-    const auto paytable = Paytable("BuildJacksOrBetter");
-    const PaytableSolver solver(*paytable);
+    const auto& solved = AnalysisSupport::SolvedFor("BuildJacksOrBetter");
+    const PayoutConfig* paytable = solved.paytable.get();
+    const PaytableSolver& solver = *solved.solver;
     const auto dealt = Dealt(*paytable, "Js Jd 7c 4h 2s");
     const auto sums = solver.HoldDrawSums(dealt, 1);
     const auto one = solver.RankHolds(dealt, 1, 1);
