@@ -4,6 +4,9 @@
 // Usage: vp_analyse <paytable key> "AH KH QH JH 2C"   cards in screen order: rank 2-9 T J Q K A, suit S H D
 //                                                     C; X is the joker; a deuce of a deuces deck is wild
 //        vp_analyse --returns [paytable key]
+//
+// Times are this thread's processor time: "classify" sorts every hand of the deck into its row once;
+// "column" is the mean of the two coin columns' solves, the first of which also folds the alike suits.
 
 #include "poker/analysis/PaytableSolver.h"
 #include "poker/rules/GameDefine.h"
@@ -144,8 +147,8 @@ std::string LevelsOf(std::string_view key) {
 }
 
 int PrintReturns(std::string_view only) {
-    std::printf("%-34s %-8s %10s %10s %9s %9s\n", "paytable", "levels", "1 coin %", "5 coins %", "setup ms",
-                "column ms");
+    std::printf("%-34s %-8s %10s %10s %11s %9s\n", "paytable", "levels", "1 coin %", "5 coins %",
+                "classify ms", "column ms");
     for (const PaytableCatalogue::Variant& variant : PaytableCatalogue::Variants()) {
         if (!only.empty() && variant.key != only) {
             continue;
@@ -159,7 +162,7 @@ int PrintReturns(std::string_view only) {
         const ExactReturn five = solver.Return(AnalysedCoins, 1);
         const double end = CpuMilliseconds();
         const auto ms = [](double from, double to) { return to - from; };
-        std::printf("%-34.*s %-8s %10.4f %10.4f %9.0f %9.0f\n", static_cast<int>(variant.key.size()),
+        std::printf("%-34.*s %-8s %10.4f %10.4f %11.0f %9.0f\n", static_cast<int>(variant.key.size()),
                     variant.key.data(), LevelsOf(variant.key).c_str(), one.Percent(), five.Percent(),
                     ms(start, solved), ms(solved, end) / 2);
     }
