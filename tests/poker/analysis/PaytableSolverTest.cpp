@@ -107,6 +107,8 @@ const BruteCase bruteCases[] = {
     {"BuildDeucesWild", "Th Jh Qh Kh Wc", false},
     {"BuildJokerPoker", "Jk Ts Js Qs 4d", true},
     {"BuildJokerPoker", "Th Jh Qh Kh 5c", true},
+    // The joker where the King of an in-order royal would stand.
+    {"BuildJokerPoker", "Ts Js Qs Jk 9d", true},
     {"BuildAcesAndEights", "Ts Js 2d Ks As", true},
     {"BuildAcesAndEights", "Ks Qs Js Ts 9s", true},
     {"BuildBlackJackBonusPoker", "Js Ac Ad Ah 4h", false},
@@ -155,7 +157,7 @@ TEST_P(SolverBruteForce, DisplayHandSumsDrawFromTheDeckLessTheHeldCards) {
     const auto sums = solver.HoldDrawSums(dealt, 1);
     for (unsigned held = 0; held < 32; ++held) {
         const auto drawn = static_cast<size_t>(5 - __builtin_popcount(held));
-        if (drawn > std::min<size_t>(MostDrawn(test.ordered), 3)) {
+        if (drawn > (AnalysisSupport::Soak() ? 5 : std::min<size_t>(MostDrawn(test.ordered), 3))) {
             continue;
         }
         EXPECT_EQ(sums[held].display, brute.Sum(dealt, held, brute.DeckLess(dealt, held), !test.ordered))
