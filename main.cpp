@@ -1,4 +1,4 @@
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 #include "engine/host/Program.h"
 
 int main(int argc, char** argv) {

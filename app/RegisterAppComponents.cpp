@@ -11,7 +11,6 @@
 #include "app/motion/RotationBack.h"
 #include "app/screens/LoadUICtrl.h"
 #include "app/screens/MessageBoxCtrl.h"
-#include "app/startup/StartMain.h"
 #include "app/widgets/AnimButton.h"
 #include "app/widgets/CameraTest.h"
 #include "app/widgets/ChilMove.h"
@@ -57,7 +56,6 @@ void RegisterAppComponents() {
     registry.Register<ChangeChildColor>("ChangeChildColor");
     registry.Register<ColorAnimation>("ColorAnimation");
     registry.Register<UIAnimation>("UIAnimation");
-    registry.Register<StartMain>("StartMain");
     registry.Register<LoadUICtrl>("LoadUICtrl");
     registry.Register<MessageBoxCtrl>("MessageBoxCtrl");
     RegisterWidgets(registry);

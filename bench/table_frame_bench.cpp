@@ -7,7 +7,7 @@
 #include "app/data/PrefsKeys.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/GameHost.h"
 #include "engine/render/RenderSystem.h"

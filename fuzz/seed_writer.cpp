@@ -4,7 +4,7 @@
 // folders; the texts to lay out are those the game's templates show. So they follow the game as
 // it changes.
 //   orvanta_fuzz_seeds OUT_DIR SCRIPT...
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/GameHost.h"
 #include "engine/script/ScriptRunner.h"

@@ -1,7 +1,7 @@
 #include "fuzz/support/GameStage.h"
 
 #include "app/data/PrefsKeys.h"
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/store/Prefs.h"

@@ -3,7 +3,7 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/clip/AnimationSystem.h"

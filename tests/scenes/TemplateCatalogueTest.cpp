@@ -1,4 +1,4 @@
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "support/TestEngine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/PrefsKeys.h"
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/GameHost.h"

@@ -1,5 +1,5 @@
 #include "app/screens/LoadUICtrl.h"
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "app/screens/MessageBoxType.h"
 #include "app/screens/UIType.h"
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 #include "engine/clip/AnimationSystem.h"
 #include "engine/core/Object.h"
 #include "engine/events/EventSystem.h"

@@ -1,6 +1,6 @@
 #include "app/startup/AppSettings.h"
 #include "app/data/PlayerGlobalData.h"
-#include "app/startup/StartMain.h"
+#include "game/StartMain.h"
 #include "engine/log/LogExcerpt.h"
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"

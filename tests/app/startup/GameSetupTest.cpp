@@ -1,4 +1,4 @@
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 
 #include "poker/legacy/VideoPukerDataMannager.h"
 #include "support/LogCapture.h"

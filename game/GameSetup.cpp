@@ -1,8 +1,10 @@
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 
 #include "app/RegisterAppComponents.h"
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/RewardMark.h"
+#include "app/screens/GameTypeMannager.h"
+#include "app/screens/LoadUICtrl.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
 #include "app/startup/AppConstString.h"
@@ -13,13 +15,17 @@
 #include "engine/json/Json.h"
 #include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/store/Prefs.h"
+#include "game/StartMain.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
 #include "lobby/RegisterLobbyComponents.h"
 #include "lobby/TopBarCtrl.h"
 #include "lobby/VideoTopBarCtr.h"
+#include "lobby/WelcomeUICtrl.h"
 #include "lobby/catalogue/LevelMapUICtrl.h"
+#include "monetisation/AdsSuperManager.h"
 #include "monetisation/RegisterMonetisationComponents.h"
 #include "monetisation/SDKManager.h"
 #include "monetisation/ads/RewardVideoBtn.h"
@@ -111,9 +117,19 @@ void ConnectGrantBars() {
     };
 }
 
+// The shell's screens reach the lobby's terms gate and the adverts service through the game.
+void ConnectShell() {
+    LoadUICtrl::showTerms = &WelcomeUICtrl::Show;
+    GameTypeMannager::interstitialAd.canShow = [] { return AdsSuperManager::instance().canShowAds(); };
+    GameTypeMannager::interstitialAd.show = [](engine::Callback<> onWillShow) {
+        AdsSuperManager::instance().ShowInterAd(std::move(onWillShow), {});
+    };
+}
+
 void ConnectSeams() {
     ConnectStandIns();
     ConnectGrantBars();
+    ConnectShell();
     // The video round reads the bingo tutorial's panel and its arrow step.
     BingoTime::BingoGuideSeam::instanceUI = []() -> engine::Object* {
         BingoGuidePanel* panel = BingoGuidePanel::instanceUI.Get();
@@ -166,6 +182,7 @@ void ConnectSeams() {
 
 void SetUpGame() {
     RegisterAppComponents();
+    engine::ComponentRegistry::Global().Register<StartMain>("StartMain");
     RewardMark::StartRun();
     RegisterLobbyComponents();
     StartLobbyRun();

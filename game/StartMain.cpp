@@ -1,4 +1,4 @@
-#include "app/startup/StartMain.h"
+#include "game/StartMain.h"
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/screens/GameTypeMannager.h"
