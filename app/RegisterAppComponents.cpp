@@ -22,6 +22,7 @@
 #include "app/widgets/FixPointSroll.h"
 #include "app/widgets/UpdatePrefab.h"
 #include "app/widgets/WidgetDemoCtrl.h"
+#include "app/widgets/WinTipClip.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace {
@@ -58,6 +59,7 @@ void RegisterAppComponents() {
     registry.Register<UIAnimation>("UIAnimation");
     registry.Register<LoadUICtrl>("LoadUICtrl");
     registry.Register<MessageBoxCtrl>("MessageBoxCtrl");
+    registry.Register<WinTipClip>("WinTipClip");
     RegisterWidgets(registry);
     RegisterMotion(registry);
 }

@@ -11,6 +11,7 @@
 #include "app/util/ResourceManager.h"
 #include "bingo/RegisterBingoComponents.h"
 #include "bingo/shop/BingoShopUICtrl.h"
+#include "bingo/ui/TopBarCtrl.h"
 #include "bingo/video/BingoGuideSeam.h"
 #include "engine/json/Json.h"
 #include "engine/random/Random.h"
@@ -21,7 +22,6 @@
 #include "game/StartMain.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
 #include "lobby/RegisterLobbyComponents.h"
-#include "lobby/TopBarCtrl.h"
 #include "lobby/VideoTopBarCtr.h"
 #include "lobby/WelcomeUICtrl.h"
 #include "lobby/catalogue/LevelMapUICtrl.h"
@@ -137,6 +137,11 @@ void ConnectSeams() {
     };
     BingoTime::BingoGuideSeam::specilIntance = []() -> BingoTime::IBingoGuideArrow* {
         return BingoGuide_3::specilIntance.Get();
+    };
+    // The lobby's level-up popup counts its gems in on the bingo top bar that is up.
+    TopBarCtrl::connectLevelUpGems = [](TopBarCtrl& bar) {
+        PlayerLeveUpUICtrl::lerpAddGemsOnTopBar = engine::Callback<int>::Closure(
+            &bar, [&bar](int gems) { bar.LerpAddGemsEffect(static_cast<float>(gems), 1); });
     };
     // The level check in the player data opens the lobby's popup.
     PlayerGlobalData::showPlayerLevelUpUI = &PlayerLeveUpUICtrl::ShowPlayerLevelUpUI;

@@ -1,7 +1,6 @@
 #include "poker/table/RegisterPokerTableComponents.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "poker/legacy/ui/VideoPokerWinTipUICtrl.h"
 #include "poker/table/GamePanel.h"
 #include "poker/table/MultiButtomUI.h"
 #include "poker/table/MultiHandCountSelect.h"
@@ -14,6 +13,7 @@
 #include "poker/table/RewardTipItem.h"
 #include "poker/table/RuleItem.h"
 #include "poker/table/UIPoker.h"
+#include "poker/table/VideoPokerWinTipUICtrl.h"
 #include "poker/table/VideoPukerSetUICtrl.h"
 
 void RegisterPokerTableComponents() {

@@ -14,7 +14,6 @@
 #include "poker/legacy/superseded/PokerBottomUI.h"
 #include "poker/legacy/superseded/PokerRewardDisplyUI.h"
 #include "poker/legacy/superseded/SupersededTableLauncher.h"
-#include "poker/legacy/ui/WinTipClip.h"
 #include "poker/legacy/views/MulitPukerRulerUICtrl.h"
 #include "poker/legacy/views/PukerCtrl.h"
 #include "poker/legacy/views/PukerGameBottomUICtrl.h"
@@ -42,7 +41,6 @@ void RegisterPokerLegacyComponents() {
     registry.Register<PokerBottomUI>("PokerBottomUI");
     registry.Register<PokerRewardDisplyUI>("PokerRewardDisplyUI");
     registry.Register<SupersededTableLauncher>("SupersededTableLauncher");
-    registry.Register<WinTipClip>("WinTipClip");
     registry.Register<MulitSpritePukerGameMianUICtrl>("MulitSpritePukerGameMianUICtrl");
     registry.Register<MulitSpriteToolUICtrl>("MulitSpriteToolUICtrl");
     registry.Register<MulitSpritBottomUiCtrl>("MulitSpritBottomUiCtrl");

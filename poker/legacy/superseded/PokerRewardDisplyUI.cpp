@@ -8,6 +8,7 @@
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
 #include "app/widgets/AnimButton.h"
+#include "app/widgets/SetText.h"
 #include "engine/core/Object.h"
 #include "engine/core/RequireChild.h"
 #include "engine/host/Engine.h"
@@ -50,12 +51,6 @@ engine::Object* CopyUnder(const std::string& templatePath, engine::Object& paren
 void HideFirstChild(engine::Object* holder) {
     if (holder != nullptr && holder->ChildCount() > 0) {
         holder->Child(0)->SetActive(false);
-    }
-}
-
-void SetText(engine::Object* object, std::string value) {
-    if (auto* text = object != nullptr ? object->GetComponentInChildren<engine::Text>(true) : nullptr) {
-        text->text = std::move(value);
     }
 }
 

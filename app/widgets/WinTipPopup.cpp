@@ -1,4 +1,4 @@
-#include "poker/legacy/ui/WinTipPopup.h"
+#include "app/widgets/WinTipPopup.h"
 
 #include "app/effects/AnimationExtent.h"
 #include "app/effects/TextNumberLerp.h"

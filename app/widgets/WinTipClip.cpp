@@ -1,4 +1,4 @@
-#include "poker/legacy/ui/WinTipClip.h"
+#include "app/widgets/WinTipClip.h"
 
 #include "app/effects/AnimationExtent.h"
 #include "engine/clip/Animation.h"

@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -28,6 +29,10 @@ public:
     static inline engine::Ref<TopBarCtrl> instance;
 
     static constexpr const char* templatePath = "Prefabs/BingoTime/UI/TopBar";
+
+    // Points the lobby's level-up popup at this bar's gem count-up, as a callback of the bar's
+    // own so it lapses with the bar; the game connects it.
+    static inline std::function<void(TopBarCtrl&)> connectLevelUpGems;
 
     engine::Event<> onClickBackHome;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "poker/legacy/ui/WinTipPopup.h"
+#include "app/widgets/WinTipPopup.h"
 
 // The big-win popup as the live table opens it; only the table's own big-win check would.
 class VideoPokerWinTipUICtrl final : public WinTipPopup {

@@ -1,4 +1,4 @@
-#include "bingo/ui/TemplatePattern.h"
+#include "app/widgets/TemplatePattern.h"
 
 #include "app/util/SchudleManger.h"
 #include "engine/core/Scene.h"
@@ -12,8 +12,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace BingoTime {
 
 namespace {
 
@@ -149,5 +147,3 @@ void TemplatePattern::DestroyAfter(engine::Object* copy, double seconds) {
                                     }),
         seconds);
 }
-
-} // namespace BingoTime

@@ -1,12 +1,10 @@
-#include "bingo/ui/BindClick.h"
+#include "app/widgets/BindClick.h"
 
 #include "app/widgets/AnimButton.h"
 #include "engine/core/RequireChild.h"
 #include "engine/ui/Button.h"
 
 #include <spdlog/spdlog.h>
-
-namespace BingoTime {
 
 engine::Object* BindClick(const engine::Object& root, std::string_view path,
                           const engine::Callback<>& action) {
@@ -23,5 +21,3 @@ engine::Object* BindClick(const engine::Object& root, std::string_view path,
     }
     return child;
 }
-
-} // namespace BingoTime

@@ -1,4 +1,4 @@
-#include "lobby/TopBarCtrl.h"
+#include "bingo/ui/TopBarCtrl.h"
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/RewardMarkKey.h"
@@ -10,8 +10,9 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
-#include "bingo/ui/BindClick.h"
-#include "bingo/ui/TemplatePattern.h"
+#include "app/widgets/BindClick.h"
+#include "app/widgets/SetText.h"
+#include "app/widgets/TemplatePattern.h"
 #include "engine/core/RequireChild.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Clock.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "lobby/PlayerLeveUpUICtrl.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
 
 #include <spdlog/spdlog.h>
@@ -48,12 +48,6 @@ std::string GemsText(double gems) {
            TextFormat::GetMoneyFloatUnit(static_cast<float>(gems), 1);
 }
 
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* live = text.Get()) {
-        live->SetText(std::move(value));
-    }
-}
-
 void SetInteractable(const engine::Ref<engine::Object>& object, bool on) {
     if (engine::Object* live = object.Get()) {
         for (auto* selectable : live->GetComponents<engine::Selectable>()) {
@@ -77,19 +71,19 @@ void TopBarCtrl::Awake() {
     m_DiamonIcon = FindObject(root, "Diamond/Icon");
     m_CoinAddText = FindObject(root, "Coin/AddText");
     m_DiamonAddText = FindObject(root, "Diamond/AddText");
-    BingoTime::BindClick(root, "Coin/Add", engine::Callback<>::Bind(this, &TopBarCtrl::OnClickAddCoin));
-    BingoTime::BindClick(root, "Diamond/Add", engine::Callback<>::Bind(this, &TopBarCtrl::OnClickAddDiamon));
+    BindClick(root, "Coin/Add", engine::Callback<>::Bind(this, &TopBarCtrl::OnClickAddCoin));
+    BindClick(root, "Diamond/Add", engine::Callback<>::Bind(this, &TopBarCtrl::OnClickAddDiamon));
     m_CoinPos = FindObject(root, "Coin");
     m_XpPos = FindObject(root, "PlayerLevel");
     m_ZhuanShiPos = FindObject(root, "Diamond");
     m_CoinIcon = FindObject(root, "Coin/Icon");
     m_HomeButton = engine::Ref<engine::Object>(
-        BingoTime::BindClick(root, "Home", engine::Callback<>::Bind(this, &TopBarCtrl::OnClickHome)));
+        BindClick(root, "Home", engine::Callback<>::Bind(this, &TopBarCtrl::OnClickHome)));
     m_SetButton = engine::Ref<engine::Object>(
-        BingoTime::BindClick(root, "Set", engine::Callback<>::Bind(this, &TopBarCtrl::OnClickSet)));
+        BindClick(root, "Set", engine::Callback<>::Bind(this, &TopBarCtrl::OnClickSet)));
     m_SpecilBoundCollectButton = engine::Ref<engine::Object>(
-        BingoTime::BindClick(root, "SepcaialBouns/Collect",
-                             engine::Callback<>::Bind(this, &TopBarCtrl::OnClickCollectSpecilBoundsButton)));
+        BindClick(root, "SepcaialBouns/Collect",
+                  engine::Callback<>::Bind(this, &TopBarCtrl::OnClickCollectSpecilBoundsButton)));
     m_SpicilBounsTime = FindComponent<engine::Text>(root, "SepcaialBouns/Time");
     ConnectLiveHooks();
     InitTopBarData();
@@ -100,8 +94,9 @@ void TopBarCtrl::ConnectLiveHooks() {
     // Both callbacks name this bar, so a bar that is gone is never called.
     const auto refresh = engine::Callback<>::Bind(this, &TopBarCtrl::InitTopBarData);
     PlayerGlobalData::refreshBingoTopBar = [refresh] { refresh.Invoke(); };
-    PlayerLeveUpUICtrl::lerpAddGemsOnTopBar = engine::Callback<int>::Closure(
-        this, [this](int gems) { LerpAddGemsEffect(static_cast<float>(gems), 1); });
+    if (connectLevelUpGems) {
+        connectLevelUpGems(*this);
+    }
 }
 
 void TopBarCtrl::topBarType(TopBarType type) {
@@ -175,7 +170,7 @@ void TopBarCtrl::LerpGemsText(double from, double to, float time) {
 }
 
 void TopBarCtrl::ShowFlayAddText(engine::Object* source) {
-    engine::Object* copy = BingoTime::TemplatePattern::Copy(*source, Owner(), templatePath);
+    engine::Object* copy = TemplatePattern::Copy(*source, Owner(), templatePath);
     if (copy == nullptr) {
         return;
     }
@@ -248,10 +243,10 @@ void TopBarCtrl::ShowCotiuneFlayObj(engine::Object* source, engine::Vector2 star
             engine::Callback<>::Closure(this,
                                         [this, pattern, startPos, endPos, time] {
                                             engine::Object* from = pattern.Get();
-                                            engine::Object* copy = from != nullptr
-                                                                       ? BingoTime::TemplatePattern::Copy(
-                                                                             *from, Owner(), templatePath)
-                                                                       : nullptr;
+                                            engine::Object* copy =
+                                                from != nullptr
+                                                    ? TemplatePattern::Copy(*from, Owner(), templatePath)
+                                                    : nullptr;
                                             if (copy == nullptr) {
                                                 return;
                                             }
@@ -259,7 +254,7 @@ void TopBarCtrl::ShowCotiuneFlayObj(engine::Object* source, engine::Vector2 star
                                             copy->SetWorldPosition(startPos);
                                             engine::Tween::Move(copy, endPos, time);
                                             engine::Tween::Scale(copy, 0.5f, time);
-                                            BingoTime::TemplatePattern::DestroyAfter(copy, time);
+                                            TemplatePattern::DestroyAfter(copy, time);
                                         }),
             delay * k);
     }

@@ -4,8 +4,6 @@
 
 #include <string_view>
 
-namespace BingoTime {
-
 // Copies of the objects a screen template holds as patterns (icons, effects, balls, cells).
 // A copy is built again from the pattern's own node of the template, following nested
 // templates, so it looks as the template has it whatever the pattern shows now.
@@ -23,5 +21,3 @@ public:
     // Destroys a copy `seconds` from now; the call is the copy's own, so it drops with it.
     static void DestroyAfter(engine::Object* copy, double seconds);
 };
-
-} // namespace BingoTime
