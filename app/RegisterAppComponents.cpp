@@ -23,6 +23,7 @@
 #include "app/widgets/UpdatePrefab.h"
 #include "app/widgets/WidgetDemoCtrl.h"
 #include "app/widgets/WinTipClip.h"
+#include "app/widgets/YaZhuPanelCtrl.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace {
@@ -60,6 +61,7 @@ void RegisterAppComponents() {
     registry.Register<LoadUICtrl>("LoadUICtrl");
     registry.Register<MessageBoxCtrl>("MessageBoxCtrl");
     registry.Register<WinTipClip>("WinTipClip");
+    registry.Register<YaZhuPanelCtrl>("YaZhuPanelCtrl");
     RegisterWidgets(registry);
     RegisterMotion(registry);
 }

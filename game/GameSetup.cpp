@@ -24,6 +24,7 @@
 #include "lobby/RegisterLobbyComponents.h"
 #include "lobby/VideoTopBarCtr.h"
 #include "lobby/WelcomeUICtrl.h"
+#include "lobby/catalogue/CatalogueRoom.h"
 #include "lobby/catalogue/LevelMapUICtrl.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/RegisterMonetisationComponents.h"
@@ -35,12 +36,13 @@
 #include "platform/NativeEntry.h"
 #include "platform/SandboxStore.h"
 #include "platform/StandInPanels.h"
-#include "poker/legacy/VideoPokerManager.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/VideoPokerManager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 #include "poker/legacy/screens/RegisterPokerLegacyComponents.h"
 #include "poker/table/RegisterPokerTableComponents.h"
 #include "poker/table/round/GameManager.h"
+#include "poker/table/superseded/SupersededTableLauncher.h"
 #include "tutorials/RegisterTutorialsComponents.h"
 #include "tutorials/bingo/BingoGuidePanel.h"
 #include "tutorials/bingo/BingoGuide_3.h"
@@ -181,6 +183,8 @@ void ConnectSeams() {
     };
     GameManager::settingWriter = [](std::string_view key, int value) { engine::Prefs::SetInt(key, value); };
     GameManager::randomBelow = [](std::uint64_t bound) { return engine::Random::Default().Below(bound); };
+    // The developer scene of the earlier table chooses its room as the lobby does.
+    SupersededTableLauncher::chooseRoom = &CatalogueRoom::Choose;
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 #include "poker/rules/GameDefine.h"
 #include "poker/rules/PayoutController.h"
 #include "poker/table/MultiButtomUI.h"

@@ -15,6 +15,9 @@
 #include "poker/table/UIPoker.h"
 #include "poker/table/VideoPokerWinTipUICtrl.h"
 #include "poker/table/VideoPukerSetUICtrl.h"
+#include "poker/table/superseded/PokerBottomUI.h"
+#include "poker/table/superseded/PokerRewardDisplyUI.h"
+#include "poker/table/superseded/SupersededTableLauncher.h"
 
 void RegisterPokerTableComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
@@ -32,4 +35,8 @@ void RegisterPokerTableComponents() {
     registry.Register<RuleItem>("RuleItem");
     registry.Register<VideoPukerSetUICtrl>("VideoPukerSetUICtrl");
     registry.Register<VideoPokerWinTipUICtrl>("VideoPokerWinTipUICtrl");
+    // The earlier bar and paytable display, which a developer scene lays over the live table.
+    registry.Register<PokerBottomUI>("PokerBottomUI");
+    registry.Register<PokerRewardDisplyUI>("PokerRewardDisplyUI");
+    registry.Register<SupersededTableLauncher>("SupersededTableLauncher");
 }

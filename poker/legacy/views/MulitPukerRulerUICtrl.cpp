@@ -10,7 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "poker/legacy/superseded/PokerRewardDisplyUI.h"
+#include "poker/table/superseded/PokerRewardDisplyUI.h"
 
 #include "app/format/TextFormat.h"
 #include "app/screens/GameTypeMannager.h"
@@ -14,9 +14,9 @@
 #include "engine/host/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "poker/legacy/superseded/PokerBottomUI.h"
 #include "poker/table/GamePanel.h"
 #include "poker/table/round/GameManager.h"
+#include "poker/table/superseded/PokerBottomUI.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 
 #include <gtest/gtest.h>
 

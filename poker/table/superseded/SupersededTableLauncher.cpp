@@ -1,15 +1,14 @@
-#include "poker/legacy/superseded/SupersededTableLauncher.h"
+#include "poker/table/superseded/SupersededTableLauncher.h"
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
 #include "engine/core/Object.h"
 #include "engine/host/Engine.h"
-#include "lobby/catalogue/CatalogueRoom.h"
 #include "monetisation/AdsSuperManager.h"
-#include "poker/legacy/superseded/PokerRewardDisplyUI.h"
 #include "poker/table/GamePanel.h"
 #include "poker/table/round/GameManager.h"
+#include "poker/table/superseded/PokerRewardDisplyUI.h"
 
 #include <algorithm>
 
@@ -28,7 +27,7 @@ void SupersededTableLauncher::Start() {
 }
 
 bool SupersededTableLauncher::OpenTable() {
-    if (!CatalogueRoom::Choose(level)) {
+    if (!chooseRoom || !chooseRoom(level)) {
         spdlog::error("Room {} has no paytable; the earlier table does not open", level);
         return false;
     }

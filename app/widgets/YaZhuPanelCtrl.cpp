@@ -1,4 +1,4 @@
-#include "poker/legacy/views/YaZhuPanelCtrl.h"
+#include "app/widgets/YaZhuPanelCtrl.h"
 
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"

@@ -1,4 +1,4 @@
-#include "poker/legacy/superseded/PokerBottomUI.h"
+#include "poker/table/superseded/PokerBottomUI.h"
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/format/TextFormat.h"
@@ -8,16 +8,16 @@
 #include "app/util/ResourceManager.h"
 #include "app/util/SchudleManger.h"
 #include "app/widgets/AnimButton.h"
+#include "app/widgets/YaZhuPanelCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/core/RequireChild.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "poker/legacy/superseded/PokerRewardDisplyUI.h"
-#include "poker/legacy/views/YaZhuPanelCtrl.h"
 #include "poker/rules/GameDefine.h"
 #include "poker/table/GamePanel.h"
 #include "poker/table/round/GameManager.h"
+#include "poker/table/superseded/PokerRewardDisplyUI.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 
 #include "poker/rules/GameDefine.h"
 

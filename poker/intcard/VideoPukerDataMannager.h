@@ -1,7 +1,7 @@
 #pragma once
 
-#include "poker/legacy/VideoPukerGameState.h"
-#include "poker/legacy/VideoPukerRuler.h"
+#include "poker/intcard/VideoPukerGameState.h"
+#include "poker/intcard/VideoPukerRuler.h"
 
 #include <array>
 #include <cstdint>

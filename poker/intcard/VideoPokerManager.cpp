@@ -1,4 +1,4 @@
-#include "poker/legacy/VideoPokerManager.h"
+#include "poker/intcard/VideoPokerManager.h"
 
 #include "poker/rules/PukerExtent.h"
 

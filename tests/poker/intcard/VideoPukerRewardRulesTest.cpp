@@ -1,5 +1,5 @@
-#include "poker/legacy/LegacyRulesFixture.h"
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/LegacyRulesFixture.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 
 #include <gtest/gtest.h>
 

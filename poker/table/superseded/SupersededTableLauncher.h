@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/resources/ComponentRegistry.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,10 @@ class SupersededTableLauncher final : public engine::Component {
 public:
     int level = 1;
     std::string overlay = "Prefabs/VideoPoker/Superseded/SupersededTable";
+
+    // Puts the room of a level in play the lobby's way; false when it has no paytable. The game
+    // connects it; unconnected, no room opens.
+    static inline std::function<bool(int level)> chooseRoom;
 
     static void DescribeFields(engine::FieldList<SupersededTableLauncher>& fields);
 

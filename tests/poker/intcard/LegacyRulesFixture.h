@@ -1,6 +1,6 @@
 #pragma once
 
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 
-#include "poker/legacy/VideoPokerManager.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPokerManager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 #include "poker/rules/PukerExtent.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "poker/legacy/LegacyRulesFixture.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/LegacyRulesFixture.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "poker/legacy/VideoPukerRuler.h"
+#include "poker/intcard/VideoPukerRuler.h"
 
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 #include "poker/rules/GameDefine.h"
 
 #include <algorithm>

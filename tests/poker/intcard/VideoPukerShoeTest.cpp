@@ -1,6 +1,6 @@
-#include "poker/legacy/LegacyRulesFixture.h"
-#include "poker/legacy/VideoPokerManager.h"
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/LegacyRulesFixture.h"
+#include "poker/intcard/VideoPokerManager.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 
 #include <gtest/gtest.h>
 
