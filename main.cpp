@@ -1,5 +1,5 @@
-#include "app/startup/GameSetup.h"
 #include "engine/host/Program.h"
+#include "game/GameSetup.h"
 
 int main(int argc, char** argv) {
     return engine::RunProgram(argc, argv, GameProgramHooks());

@@ -11,7 +11,6 @@
 #include "app/motion/RotationBack.h"
 #include "app/screens/LoadUICtrl.h"
 #include "app/screens/MessageBoxCtrl.h"
-#include "app/startup/StartMain.h"
 #include "app/widgets/AnimButton.h"
 #include "app/widgets/CameraTest.h"
 #include "app/widgets/ChilMove.h"
@@ -23,6 +22,8 @@
 #include "app/widgets/FixPointSroll.h"
 #include "app/widgets/UpdatePrefab.h"
 #include "app/widgets/WidgetDemoCtrl.h"
+#include "app/widgets/WinTipClip.h"
+#include "app/widgets/YaZhuPanelCtrl.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace {
@@ -57,9 +58,10 @@ void RegisterAppComponents() {
     registry.Register<ChangeChildColor>("ChangeChildColor");
     registry.Register<ColorAnimation>("ColorAnimation");
     registry.Register<UIAnimation>("UIAnimation");
-    registry.Register<StartMain>("StartMain");
     registry.Register<LoadUICtrl>("LoadUICtrl");
     registry.Register<MessageBoxCtrl>("MessageBoxCtrl");
+    registry.Register<WinTipClip>("WinTipClip");
+    registry.Register<YaZhuPanelCtrl>("YaZhuPanelCtrl");
     RegisterWidgets(registry);
     RegisterMotion(registry);
 }

@@ -7,10 +7,10 @@
 #include "app/screens/GameTypeMannager.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
-#include "app/startup/GameSetup.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/GameHost.h"
 #include "engine/script/SceneDriver.h"
+#include "game/GameSetup.h"
 #include "platform/HouseAdNetwork.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Throughput of the older screens' hand rules over a fixed sample of hands, natural and wild, on one core.
 
-#include "poker/legacy/VideoPukerDataMannager.h"
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 
 #include <benchmark/benchmark.h>
 

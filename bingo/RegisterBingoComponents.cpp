@@ -11,12 +11,12 @@
 #include "bingo/settings/BingoSetUICtrl.h"
 #include "bingo/shop/BingoShopUICtrl.h"
 #include "bingo/summary/BingoTimeSumaryCtrl.h"
+#include "bingo/ui/TopBarCtrl.h"
 #include "bingo/video/VdioBingoGameUICtrl.h"
 #include "bingo/video/VdioBingoReadingUICtrl.h"
 #include "bingo/video/VdioBingoSetUICtrl.h"
 #include "bingo/video/VdioBingoToolsUICtrl.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "lobby/TopBarCtrl.h"
 
 void RegisterBingoComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();

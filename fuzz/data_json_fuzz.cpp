@@ -9,7 +9,7 @@
 #include "fuzz/support/FuzzLog.h"
 #include "fuzz/support/ScratchFolder.h"
 #include "platform/PlatformSettings.h"
-#include "poker/legacy/VideoPukerRuler.h"
+#include "poker/intcard/VideoPukerRuler.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 // folders; the texts to lay out are those the game's templates show. So they follow the game as
 // it changes.
 //   orvanta_fuzz_seeds OUT_DIR SCRIPT...
-#include "app/startup/GameSetup.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/GameHost.h"
 #include "engine/script/ScriptRunner.h"
@@ -12,6 +11,7 @@
 #include "fuzz/support/FuzzLog.h"
 #include "fuzz/support/PrefsTable.h"
 #include "fuzz/support/ScratchFolder.h"
+#include "game/GameSetup.h"
 #include "platform/NativeEntry.h"
 #include "platform/StoreLedger.h"
 

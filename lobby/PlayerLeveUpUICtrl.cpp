@@ -9,6 +9,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
+#include "app/widgets/SetText.h"
 #include "engine/core/Object.h"
 #include "engine/core/RequireChild.h"
 #include "engine/core/Scene.h"
@@ -27,12 +28,6 @@ namespace {
 
 engine::Ref<engine::Text> FindText(const engine::Object& popup, const char* name) {
     return engine::Ref<engine::Text>(engine::RequireComponent<engine::Text>(popup, name, "text"));
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* live = text.Get()) {
-        live->SetText(std::move(value));
-    }
 }
 
 std::string VipText(std::int64_t level) {

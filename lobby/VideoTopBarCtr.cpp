@@ -10,6 +10,7 @@
 #include "app/sound/SoundType.h"
 #include "app/startup/AppSettings.h"
 #include "app/util/SchudleManger.h"
+#include "app/widgets/SetText.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Engine.h"
 #include "engine/os/OsServices.h"
@@ -43,12 +44,6 @@ std::int64_t WholeCents(double value) {
         return std::numeric_limits<std::int64_t>::min();
     }
     return static_cast<std::int64_t>(value);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* live = text.Get()) {
-        live->SetText(std::move(value));
-    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
-#include "monetisation/AdsSuperManager.h"
 
 namespace {
 
@@ -14,12 +13,12 @@ void OpenLobbyPage() {
 
 void GameTypeMannager::OpenDating(bool setShowAd, engine::Callback<> callback) {
     gamePlayType = GamePalyType::VideoPokers;
-    if (setShowAd && AdsSuperManager::instance().canShowAds()) {
+    if (setShowAd && interstitialAd.canShow && interstitialAd.show && interstitialAd.canShow()) {
         const auto onWillShow = engine::Callback<>::Closure(nullptr, [callback] {
             callback.Invoke();
             OpenLobbyPage();
         });
-        AdsSuperManager::instance().ShowInterAd(onWillShow, {});
+        interstitialAd.show(onWillShow);
         return;
     }
     callback.Invoke();

@@ -6,7 +6,6 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "lobby/WelcomeUICtrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +29,12 @@ void LoadUICtrl::ShowLoading(float maxTime, std::function<bool()> waitThing, eng
             loading->maxWaitTime = maxTime;
             loading->waitThing = waitThing;
             loading->onFinish = callback;
+            if (!showTerms) {
+                loading->StartLoad();
+                return;
+            }
             const engine::Ref<LoadUICtrl> bar(loading);
-            WelcomeUICtrl::Show(engine::Callback<bool>::Closure(loading, [bar](bool accepted) {
+            showTerms(engine::Callback<bool>::Closure(loading, [bar](bool accepted) {
                 if (accepted && bar) {
                     bar->StartLoad();
                 }

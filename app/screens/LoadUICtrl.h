@@ -18,6 +18,11 @@ public:
     // Opens the loading screen and starts the bar once the terms have been accepted.
     static void ShowLoading(float maxTime, std::function<bool()> waitThing, engine::Callback<> callback);
 
+    // The terms gate, which the lobby holds and the game connects: calls back with true once
+    // the terms are accepted. Unconnected, the bar starts at once.
+    using TermsGate = std::function<void(engine::Callback<bool>)>;
+    static inline TermsGate showTerms;
+
     void StartLoad();
     void DoLoadFinish();
 

@@ -14,9 +14,11 @@
 #include "app/sound/SoundType.h"
 #include "app/util/ResourceManager.h"
 #include "app/util/SchudleManger.h"
+#include "app/widgets/BindClick.h"
+#include "app/widgets/SetText.h"
 #include "bingo/data/PlayerDataMannager.h"
 #include "bingo/data/Saturating.h"
-#include "bingo/ui/BindClick.h"
+#include "bingo/ui/TopBarCtrl.h"
 #include "engine/core/RequireChild.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Clock.h"
@@ -25,7 +27,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "lobby/TopBarCtrl.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
 
 #include <spdlog/spdlog.h>
@@ -45,12 +46,6 @@ constexpr int gemsPerBetStep = 40;
 
 void PlayClick() {
     SoundManager::instance().PlayBingoSound(SoundType::click);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* live = text.Get()) {
-        live->SetText(std::move(value));
-    }
 }
 
 engine::Ref<engine::Text> TextAt(const engine::Object& root, std::string_view path) {

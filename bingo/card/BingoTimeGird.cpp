@@ -1,8 +1,8 @@
 #include "bingo/card/BingoTimeGird.h"
 
+#include "app/widgets/TemplatePattern.h"
 #include "bingo/card/BingoTimeGamePanelCtrl.h"
 #include "bingo/data/PlayerDataMannager.h"
-#include "bingo/ui/TemplatePattern.h"
 #include "engine/core/RequireChild.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "app/data/TickText.h"
 #include "app/format/TextFormat.h"
+#include "app/widgets/SetText.h"
 #include "bingo/data/BingoDataConfig.h"
 #include "bingo/data/Saturating.h"
 #include "engine/core/RequireChild.h"
@@ -20,12 +21,6 @@ constexpr double ticksPerSecond = 10'000'000.0;
 
 std::string TwoDigits(long long value) {
     return (value <= 9 ? "0" : "") + std::to_string(value);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* live = text.Get()) {
-        live->SetText(std::move(value));
-    }
 }
 
 bool IsSlotCount(int count) {

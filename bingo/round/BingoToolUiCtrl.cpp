@@ -9,11 +9,12 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
+#include "app/widgets/SetText.h"
+#include "app/widgets/TemplatePattern.h"
 #include "bingo/data/PlayerDataMannager.h"
 #include "bingo/data/Saturating.h"
 #include "bingo/round/BingoGameUiCtrl.h"
 #include "bingo/shop/BingoShopUICtrl.h"
-#include "bingo/ui/TemplatePattern.h"
 #include "engine/core/RequireChild.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Clock.h"
@@ -62,12 +63,6 @@ template <class T> engine::Ref<T> Find(const engine::Object& root, std::string_v
 
 engine::Ref<engine::Object> FindObject(const engine::Object& root, std::string_view path) {
     return engine::Ref<engine::Object>(engine::RequireChild(root, path));
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* live = text.Get()) {
-        live->SetText(std::move(value));
-    }
 }
 
 std::string TwoDigits(long long value) {

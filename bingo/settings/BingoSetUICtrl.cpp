@@ -7,7 +7,7 @@
 #include "app/sound/SoundType.h"
 #include "app/startup/AppSettings.h"
 #include "app/util/SchudleManger.h"
-#include "bingo/ui/BindClick.h"
+#include "app/widgets/BindClick.h"
 #include "engine/core/RequireChild.h"
 #include "engine/host/Engine.h"
 #include "engine/os/OsServices.h"

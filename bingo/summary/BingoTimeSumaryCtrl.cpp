@@ -12,17 +12,18 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
+#include "app/widgets/BindClick.h"
+#include "app/widgets/SetText.h"
+#include "app/widgets/TemplatePattern.h"
 #include "bingo/data/PlayerDataMannager.h"
 #include "bingo/data/Saturating.h"
-#include "bingo/ui/BindClick.h"
-#include "bingo/ui/TemplatePattern.h"
+#include "bingo/ui/TopBarCtrl.h"
 #include "engine/core/RequireChild.h"
 #include "engine/core/Scene.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "lobby/TopBarCtrl.h"
 #include "monetisation/AdsSuperManager.h"
 
 #include <spdlog/spdlog.h>
@@ -50,12 +51,6 @@ engine::Ref<engine::Text> CountText(const engine::Object* entry) {
 
 engine::Ref<engine::Object> Tool(const engine::Object* entry) {
     return engine::Ref<engine::Object>(entry != nullptr ? engine::RequireChild(*entry, "tool") : nullptr);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* live = text.Get()) {
-        live->SetText(value);
-    }
 }
 
 TopBarCtrl* Bar() {

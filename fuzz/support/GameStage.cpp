@@ -1,12 +1,12 @@
 #include "fuzz/support/GameStage.h"
 
 #include "app/data/PrefsKeys.h"
-#include "app/startup/GameSetup.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/store/Prefs.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzLog.h"
+#include "game/GameSetup.h"
 #include "platform/HouseAdNetwork.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "app/startup/AppSettings.h"
 #include "app/util/SchudleManger.h"
 #include "app/widgets/AnimButton.h"
+#include "app/widgets/SetText.h"
 #include "engine/core/RequireChild.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Engine.h"
@@ -35,12 +36,6 @@ namespace {
 template <class T> engine::Ref<T> ComponentAt(const engine::Object& root, std::string_view path) {
     engine::Object* child = engine::RequireChild(root, path);
     return engine::Ref<T>(child != nullptr ? child->GetComponent<T>() : nullptr);
-}
-
-void SetText(const engine::Object& root, std::string_view path, std::string text) {
-    if (auto* label = ComponentAt<engine::Text>(root, path).Get()) {
-        label->SetText(std::move(text));
-    }
 }
 
 // The shop that is open now, if any: a purchase may end after its shop was closed.

@@ -10,8 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
-#include "poker/legacy/VideoPukerRewardManarger.h"
-#include "poker/legacy/ui/VideoPokerWinTipUICtrl.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 #include "poker/rules/GameDefine.h"
 #include "poker/rules/PayoutController.h"
 #include "poker/table/MultiButtomUI.h"
@@ -20,6 +19,7 @@
 #include "poker/table/MultiRulesInfoUI.h"
 #include "poker/table/PokerListCtrl.h"
 #include "poker/table/UIPoker.h"
+#include "poker/table/VideoPokerWinTipUICtrl.h"
 #include "poker/table/round/TableAccount.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "app/widgets/AnimButton.h"
+#include "app/widgets/SetText.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "monetisation/AdsSuperManager.h"
@@ -28,12 +29,6 @@ constexpr int MaxCoins = 5;
 void Bind(const engine::Ref<AnimButton>& button, MultiButtomUI* owner, void (MultiButtomUI::*handler)()) {
     if (button) {
         button->onClick().Subscribe(engine::Callback<>::Bind(owner, handler));
-    }
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) {
-        text->text = std::move(value);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "poker/table/RegisterPokerTableComponents.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "poker/legacy/ui/VideoPokerWinTipUICtrl.h"
 #include "poker/table/GamePanel.h"
 #include "poker/table/MultiButtomUI.h"
 #include "poker/table/MultiHandCountSelect.h"
@@ -14,7 +13,11 @@
 #include "poker/table/RewardTipItem.h"
 #include "poker/table/RuleItem.h"
 #include "poker/table/UIPoker.h"
+#include "poker/table/VideoPokerWinTipUICtrl.h"
 #include "poker/table/VideoPukerSetUICtrl.h"
+#include "poker/table/superseded/PokerBottomUI.h"
+#include "poker/table/superseded/PokerRewardDisplyUI.h"
+#include "poker/table/superseded/SupersededTableLauncher.h"
 
 void RegisterPokerTableComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
@@ -32,4 +35,8 @@ void RegisterPokerTableComponents() {
     registry.Register<RuleItem>("RuleItem");
     registry.Register<VideoPukerSetUICtrl>("VideoPukerSetUICtrl");
     registry.Register<VideoPokerWinTipUICtrl>("VideoPokerWinTipUICtrl");
+    // The earlier bar and paytable display, which a developer scene lays over the live table.
+    registry.Register<PokerBottomUI>("PokerBottomUI");
+    registry.Register<PokerRewardDisplyUI>("PokerRewardDisplyUI");
+    registry.Register<SupersededTableLauncher>("SupersededTableLauncher");
 }

@@ -3,7 +3,6 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
-#include "app/startup/GameSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/clip/AnimationSystem.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/GameSetup.h"
 #include "support/ScopedPrefsStore.h"
 #include "support/TestEngine.h"
 

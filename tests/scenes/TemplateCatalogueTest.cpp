@@ -1,6 +1,6 @@
-#include "app/startup/GameSetup.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/resources/TemplateBuilder.h"
+#include "game/GameSetup.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/data/PrefsKeys.h"
-#include "app/startup/GameSetup.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/GameHost.h"
 #include "engine/script/SceneDriver.h"
 #include "engine/store/Prefs.h"
+#include "game/GameSetup.h"
 #include "platform/HouseAdNetwork.h"
 #include "support/TestEngine.h"
 

@@ -4,8 +4,8 @@
 #include "engine/core/RequireChild.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 
 #include <charconv>
 #include <set>

@@ -6,7 +6,7 @@
 #include "app/screens/UIManager.h"
 #include "engine/core/Object.h"
 #include "monetisation/AdsSuperManager.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 #include "poker/legacy/screens/MulitSpritePukerGameMianUICtrl.h"
 #include "poker/legacy/screens/MutliPukerGameMainUICtrl.h"
 #include "poker/legacy/screens/VideoPukerGameMainUICtrl.h"

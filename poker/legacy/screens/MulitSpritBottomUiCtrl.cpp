@@ -1,6 +1,6 @@
 #include "poker/legacy/screens/MulitSpritBottomUiCtrl.h"
 
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 #include "poker/legacy/screens/MulitSpritePukerGameMianUICtrl.h"
 
 void MulitSpritBottomUiCtrl::InitUI() {

@@ -5,8 +5,8 @@
 #include "app/sound/SoundType.h"
 #include "engine/core/Object.h"
 #include "engine/random/Random.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 #include "poker/legacy/screens/MulitSpriteToolUICtrl.h"
 #include "poker/legacy/views/PukerListCtrl.h"
 

@@ -6,6 +6,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
+#include "app/widgets/SetText.h"
 #include "engine/clip/Animation.h"
 #include "engine/core/Object.h"
 #include "engine/core/RequireChild.h"
@@ -32,12 +33,6 @@ constexpr float BackRaise = 5;
 
 void Pop(engine::Object* target) {
     JianBianInterCtrl::JianBianByScale(target, {0, 0, 1}, {1, 1, 1}, PopSeconds, {});
-}
-
-void SetText(engine::Object& parent, const char* path, const std::string& text) {
-    if (auto* label = engine::RequireComponent<engine::Text>(parent, path, "text")) {
-        label->text = text;
-    }
 }
 
 std::string Upper(std::string_view text) {

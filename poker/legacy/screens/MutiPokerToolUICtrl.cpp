@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 #include "poker/legacy/screens/MutliPukerGameMainUICtrl.h"
 
 #include <spdlog/spdlog.h>

@@ -7,7 +7,7 @@
 #include "engine/core/RequireChild.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 #include "poker/legacy/views/MulitPukerRulerUICtrl.h"
 
 void MutipBottomUICtrl::ChildAwake() {

@@ -11,17 +11,12 @@
 #include "poker/legacy/screens/MutipBottomUICtrl.h"
 #include "poker/legacy/screens/MutliPukerGameMainUICtrl.h"
 #include "poker/legacy/screens/VideoPukerGameMainUICtrl.h"
-#include "poker/legacy/superseded/PokerBottomUI.h"
-#include "poker/legacy/superseded/PokerRewardDisplyUI.h"
-#include "poker/legacy/superseded/SupersededTableLauncher.h"
-#include "poker/legacy/ui/WinTipClip.h"
 #include "poker/legacy/views/MulitPukerRulerUICtrl.h"
 #include "poker/legacy/views/PukerCtrl.h"
 #include "poker/legacy/views/PukerGameBottomUICtrl.h"
 #include "poker/legacy/views/PukerHeadRwardShowUICtrl.h"
 #include "poker/legacy/views/PukerListCtrl.h"
 #include "poker/legacy/views/VideoPukerWinTipUICtrl.h"
-#include "poker/legacy/views/YaZhuPanelCtrl.h"
 
 void RegisterPokerLegacyComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
@@ -30,7 +25,6 @@ void RegisterPokerLegacyComponents() {
     registry.Register<PukerListCtrl>("PukerListCtrl");
     registry.Register<PukerHeadRwardShowUICtrl>("PukerHeadRwardShowUICtrl");
     registry.Register<PukerGameBottomUICtrl>("PukerGameBottomUICtrl");
-    registry.Register<YaZhuPanelCtrl>("YaZhuPanelCtrl");
     registry.Register<VideoPukerWinTipUICtrl>("VideoPukerWinTipUICtrl");
     registry.Register<VideoPukerTestUICtrl>("VideoPukerTestUICtrl");
     registry.Register<TestMoreResultUI>("TestMoreResultUI");
@@ -39,10 +33,6 @@ void RegisterPokerLegacyComponents() {
     registry.Register<MutiPokerToolUICtrl>("MutiPokerToolUICtrl");
     registry.Register<MutipBottomUICtrl>("MutipBottomUICtrl");
     registry.Register<MulitPukerRulerUICtrl>("MulitPukerRulerUICtrl");
-    registry.Register<PokerBottomUI>("PokerBottomUI");
-    registry.Register<PokerRewardDisplyUI>("PokerRewardDisplyUI");
-    registry.Register<SupersededTableLauncher>("SupersededTableLauncher");
-    registry.Register<WinTipClip>("WinTipClip");
     registry.Register<MulitSpritePukerGameMianUICtrl>("MulitSpritePukerGameMianUICtrl");
     registry.Register<MulitSpriteToolUICtrl>("MulitSpriteToolUICtrl");
     registry.Register<MulitSpritBottomUiCtrl>("MulitSpritBottomUiCtrl");

@@ -3,13 +3,14 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
+#include "app/widgets/SetText.h"
 #include "engine/core/Object.h"
 #include "engine/core/RequireChild.h"
 #include "engine/host/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 
 #include <algorithm>
 #include <array>
@@ -29,12 +30,6 @@ engine::Object* CopyUnder(const std::string& templatePath, engine::Object& paren
     }
     copy->SetActive(true);
     return copy;
-}
-
-void SetText(engine::Object& object, std::string value) {
-    if (auto* text = object.GetComponentInChildren<engine::Text>(true)) {
-        text->text = std::move(value);
-    }
 }
 
 } // namespace
@@ -117,7 +112,7 @@ void MulitPukerRulerUICtrl::Build() {
                 Resize(*cell, pays.size());
                 const std::int64_t pay =
                     i < Columns - 1 ? std::int64_t{i + 1} * pays[row] : fiveCoinPays.at(row);
-                SetText(*cell, std::to_string(pay));
+                SetText(cell, std::to_string(pay));
             }
         }
         _reardGridLines.emplace_back(column);
@@ -128,7 +123,7 @@ void MulitPukerRulerUICtrl::Build() {
             std::string upper = *name;
             std::ranges::transform(upper, upper.begin(),
                                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            SetText(*copy, upper);
+            SetText(copy, upper);
         }
     }
 }

@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "poker/legacy/VideoPokerManager.h"
+#include "poker/intcard/VideoPokerManager.h"
 
 #include <utility>
 

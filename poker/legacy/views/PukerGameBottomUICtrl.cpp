@@ -9,16 +9,16 @@
 #include "app/startup/AppConstString.h"
 #include "app/util/ResourceManager.h"
 #include "app/util/SchudleManger.h"
+#include "app/widgets/YaZhuPanelCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/core/RequireChild.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 #include "poker/legacy/screens/VideoPukerGameMainUICtrl.h"
 #include "poker/legacy/views/PukerHeadRwardShowUICtrl.h"
-#include "poker/legacy/views/YaZhuPanelCtrl.h"
 
 #include <algorithm>
 #include <string>

@@ -5,13 +5,14 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
+#include "app/widgets/SetText.h"
 #include "engine/core/Object.h"
 #include "engine/core/RequireChild.h"
 #include "engine/host/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 #include "poker/legacy/screens/VideoPukerGameMainUICtrl.h"
 #include "poker/legacy/views/PukerGameBottomUICtrl.h"
 
@@ -30,15 +31,6 @@ std::string Upper(std::string_view text) {
     std::ranges::transform(upper, upper.begin(),
                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return upper;
-}
-
-void SetText(engine::Object* object, std::string value) {
-    if (object == nullptr) {
-        return;
-    }
-    if (auto* text = object->GetComponentInChildren<engine::Text>(true)) {
-        text->text = std::move(value);
-    }
 }
 
 engine::Object* CopyUnder(const std::string& templatePath, engine::Object& parent) {

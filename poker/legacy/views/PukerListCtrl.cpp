@@ -3,7 +3,7 @@
 #include "app/util/SchudleManger.h"
 #include "engine/core/Object.h"
 #include "engine/host/Engine.h"
-#include "poker/legacy/VideoPokerManager.h"
+#include "poker/intcard/VideoPokerManager.h"
 #include "poker/legacy/views/PukerCtrl.h"
 
 #include <spdlog/spdlog.h>

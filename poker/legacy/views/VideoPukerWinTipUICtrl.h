@@ -1,6 +1,6 @@
 #pragma once
 
-#include "poker/legacy/ui/WinTipPopup.h"
+#include "app/widgets/WinTipPopup.h"
 
 // The big-win popup as the older poker screens open it.
 class VideoPukerWinTipUICtrl final : public WinTipPopup {

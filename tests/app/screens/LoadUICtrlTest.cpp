@@ -1,8 +1,8 @@
 #include "app/screens/LoadUICtrl.h"
-#include "app/startup/GameSetup.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameSetup.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

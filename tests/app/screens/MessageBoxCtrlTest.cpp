@@ -2,7 +2,6 @@
 
 #include "app/screens/MessageBoxType.h"
 #include "app/screens/UIType.h"
-#include "app/startup/GameSetup.h"
 #include "engine/clip/AnimationSystem.h"
 #include "engine/core/Object.h"
 #include "engine/events/EventSystem.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/GameSetup.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

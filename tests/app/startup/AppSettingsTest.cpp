@@ -1,7 +1,7 @@
 #include "app/startup/AppSettings.h"
 #include "app/data/PlayerGlobalData.h"
-#include "app/startup/StartMain.h"
 #include "engine/log/LogExcerpt.h"
+#include "game/StartMain.h"
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"
 

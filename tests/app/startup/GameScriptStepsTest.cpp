@@ -1,4 +1,4 @@
-#include "app/startup/GameScriptSteps.h"
+#include "game/GameScriptSteps.h"
 
 #include "engine/script/ScriptExtensions.h"
 

@@ -1,6 +1,6 @@
-#include "app/startup/GameSetup.h"
+#include "game/GameSetup.h"
 
-#include "poker/legacy/VideoPukerDataMannager.h"
+#include "poker/intcard/VideoPukerDataMannager.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPrefsStore.h"
 #include "support/TestEngine.h"

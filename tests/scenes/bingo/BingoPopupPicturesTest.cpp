@@ -2,7 +2,7 @@
 // at: the power-up shop in each mode and the settings popup.
 #include "scenes/bingo/BingoPictures.h"
 
-#include "lobby/TopBarCtrl.h"
+#include "bingo/ui/TopBarCtrl.h"
 
 using namespace bingo_scenes;
 

@@ -2,8 +2,8 @@
 // lobby form, so the tests switch the bar to it): its switches, feedback mail and closing.
 #include "scenes/bingo/SpeedBingoPlayer.h"
 
+#include "bingo/ui/TopBarCtrl.h"
 #include "engine/os/OsServices.h"
-#include "lobby/TopBarCtrl.h"
 
 using namespace bingo_scenes;
 

@@ -2,8 +2,8 @@
 
 #include "app/data/PrefsKeys.h"
 #include "app/data/TickText.h"
+#include "bingo/ui/TopBarCtrl.h"
 #include "engine/random/Random.h"
-#include "lobby/TopBarCtrl.h"
 #include "monetisation/purchase/IAPGoods.h"
 #include "monetisation/purchase/StoreInAppPurchManager.h"
 #include "platform/SandboxStore.h"

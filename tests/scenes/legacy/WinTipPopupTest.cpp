@@ -5,8 +5,8 @@
 
 #include "app/motion/RotationBack.h"
 #include "engine/clip/Animation.h"
-#include "poker/legacy/ui/VideoPokerWinTipUICtrl.h"
 #include "poker/legacy/views/VideoPukerWinTipUICtrl.h"
+#include "poker/table/VideoPokerWinTipUICtrl.h"
 #include "support/LogCapture.h"
 
 #include <functional>

@@ -6,8 +6,8 @@
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/TickText.h"
+#include "bingo/ui/TopBarCtrl.h"
 #include "engine/store/PreferenceStore.h"
-#include "lobby/TopBarCtrl.h"
 #include "lobby/progression/SpecailBouns.h"
 #include "support/ScopedWallClock.h"
 
