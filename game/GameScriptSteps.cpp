@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/log/LogExcerpt.h"
 #include "engine/script/ScriptExtensions.h"
-#include "poker/legacy/VideoPukerRewardManarger.h"
+#include "poker/intcard/VideoPukerRewardManarger.h"
 #include "poker/legacy/screens/VideoPukerGameMainUICtrl.h"
 #include "poker/rules/Card.h"
 #include "poker/table/GamePanel.h"

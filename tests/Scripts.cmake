@@ -7,6 +7,7 @@
 # Preferences put in a data folder before a script plays there.
 add_executable(orvanta_seed_store ${CMAKE_CURRENT_SOURCE_DIR}/support/SeedStore.cpp)
 target_link_libraries(orvanta_seed_store PRIVATE engine)
+orvanta_sees_what_it_links(orvanta_seed_store engine)
 
 file(GLOB_RECURSE orvanta_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.script)
 foreach(script ${orvanta_scripts})
