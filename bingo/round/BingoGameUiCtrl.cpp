@@ -20,6 +20,7 @@
 #include "bingo/ui/BindClick.h"
 #include "bingo/ui/TemplatePattern.h"
 #include "engine/core/RequireChild.h"
+#include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"

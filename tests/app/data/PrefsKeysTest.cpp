@@ -1,5 +1,6 @@
 #include "app/data/PrefsKeys.h"
 #include "app/data/TickText.h"
+#include "engine/json/Json.h"
 #include "support/ScopedPrefsStore.h"
 
 #include <string>

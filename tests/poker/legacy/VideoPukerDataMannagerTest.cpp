@@ -1,6 +1,7 @@
 #include "poker/legacy/VideoPukerDataMannager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>
