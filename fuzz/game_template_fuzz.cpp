@@ -5,14 +5,10 @@
 #include "engine/resources/Template.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/GameStage.h"
-#include "fuzz/support/JsonDepth.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::GameStage stage;
     static const fuzz::ScratchFolder scratch;
-    if (fuzz::JsonDepth(fuzz::AsText(data, size)) > fuzz::maxTemplateDepth) {
-        return 0;
-    }
     scratch.Write("Input.prefab", fuzz::AsText(data, size));
     const auto source = engine::Template::LoadFromFile(scratch / "Input.prefab", "Fuzz/Input");
     if (!source) {

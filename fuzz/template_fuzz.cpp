@@ -5,7 +5,6 @@
 #include "engine/host/EngineComponents.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzLog.h"
-#include "fuzz/support/JsonDepth.h"
 #include "fuzz/support/ScratchFolder.h"
 
 namespace {
@@ -34,9 +33,6 @@ struct Stage {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Stage stage;
     constexpr double frame = 1.0 / 60.0;
-    if (fuzz::JsonDepth(fuzz::AsText(data, size)) > fuzz::maxTemplateDepth) {
-        return 0;
-    }
     stage.scratch.Write("Input.prefab", fuzz::AsText(data, size));
     const auto source = engine::Template::LoadFromFile(stage.scratch / "Input.prefab", "Fuzz/Input");
     if (!source) {

@@ -1,8 +1,8 @@
 #include "tutorials/GuidePanel.h"
 
+#include "app/guide/ITouristGuide.h"
 #include "engine/core/Object.h"
 #include "tutorials/ChildOptiInfo.h"
-#include "tutorials/ITouristGuide.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,5 +1,6 @@
 #include "tutorials/TouristGuideManager.h"
 
+#include "app/guide/ITouristGuide.h"
 #include "app/screens/UIManager.h"
 #include "app/util/MiniJsonExtensions.h"
 #include "engine/core/Object.h"
@@ -7,7 +8,6 @@
 #include "engine/json/Json.h"
 #include "engine/resources/Template.h"
 #include "engine/store/Prefs.h"
-#include "tutorials/ITouristGuide.h"
 #include "tutorials/tourist/TouristGuideUICtrl.h"
 
 #include <cmath>

@@ -6,10 +6,10 @@
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
 #include "app/startup/AppConstString.h"
+#include "app/startup/GameScriptSteps.h"
 #include "app/util/ResourceManager.h"
 #include "bingo/RegisterBingoComponents.h"
 #include "bingo/shop/BingoShopUICtrl.h"
-#include "bingo/video/BingoGuideSeam.h"
 #include "engine/json/Json.h"
 #include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
@@ -35,9 +35,8 @@
 #include "poker/legacy/screens/RegisterPokerLegacyComponents.h"
 #include "poker/table/RegisterPokerTableComponents.h"
 #include "poker/table/round/GameManager.h"
+#include "tutorials/ConnectGuideSeams.h"
 #include "tutorials/RegisterTutorialsComponents.h"
-#include "tutorials/bingo/BingoGuidePanel.h"
-#include "tutorials/bingo/BingoGuide_3.h"
 
 #ifndef ORVANTA_VERSION
 #define ORVANTA_VERSION "0.0.0"
@@ -114,14 +113,8 @@ void ConnectGrantBars() {
 void ConnectSeams() {
     ConnectStandIns();
     ConnectGrantBars();
-    // The video round reads the bingo tutorial's panel and its arrow step.
-    BingoTime::BingoGuideSeam::instanceUI = []() -> engine::Object* {
-        BingoGuidePanel* panel = BingoGuidePanel::instanceUI.Get();
-        return panel != nullptr ? &panel->Owner() : nullptr;
-    };
-    BingoTime::BingoGuideSeam::specilIntance = []() -> BingoTime::IBingoGuideArrow* {
-        return BingoGuide_3::specilIntance.Get();
-    };
+    // The games ask the tutorials for their steps and panels through seams of their own floors.
+    ConnectGuideSeams();
     // The level check in the player data opens the lobby's popup.
     PlayerGlobalData::showPlayerLevelUpUI = &PlayerLeveUpUICtrl::ShowPlayerLevelUpUI;
     // Bingo power-up packs bought in the store are credited by the bingo shop.
@@ -185,6 +178,7 @@ engine::ProgramHooks GameProgramHooks() {
     hooks.folderName = "orvanta";
     hooks.version = ORVANTA_VERSION;
     hooks.setUp = SetUpGame;
+    hooks.addScriptSteps = AddGameScriptSteps;
     // Without its lobby the game shows nothing to play.
     hooks.requiredTemplates = {UIType::VPMainPage.prefabName};
     return hooks;

@@ -1,6 +1,7 @@
 #include "app/startup/StartMain.h"
 
 #include "app/data/PlayerGlobalData.h"
+#include "app/guide/GuideManager.h"
 #include "app/screens/GameTypeMannager.h"
 #include "app/screens/LoadUICtrl.h"
 #include "app/screens/UIManager.h"
@@ -13,7 +14,6 @@
 #include "lobby/WelcomeUICtrl.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/SDKManager.h"
-#include "tutorials/GuideManager.h"
 
 #include <limits>
 

@@ -4,6 +4,8 @@
 #include "app/data/PrefsKeys.h"
 #include "app/effects/ColorAnimation.h"
 #include "app/format/TextFormat.h"
+#include "app/guide/GuideManager.h"
+#include "app/guide/GuidePanelSeam.h"
 #include "app/screens/GamePlayPosManager.h"
 #include "app/screens/GameTypeMannager.h"
 #include "app/screens/UIManager.h"
@@ -26,8 +28,6 @@
 #include "engine/ui/Toggle.h"
 #include "lobby/TopBarCtrl.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/bingo/BingoGuidePanel.h"
 
 #include <spdlog/spdlog.h>
 
@@ -147,9 +147,7 @@ void BingYaZhuaCtrl::EndGuide(int index) {
         break;
     case 1:
         if (currentBingoType == GamePalyType::SpecialBingo) {
-            if (BingoGuidePanel* panel = BingoGuidePanel::instance()) {
-                panel->ClosePanel();
-            }
+            GuidePanelSeam::ClosePanel(currentBingoType);
             // Bound to this screen, so it starts once and never after the screen has gone.
             SchudleManger::instance().Schudle(
                 engine::Callback<>::Bind(this, &BingYaZhuaCtrl::OnCickStartGame), guideStartDelay);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/guide/ITouristGuide.h"
 #include "app/screens/GamePalyType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "tutorials/ITouristGuide.h"
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <spdlog/spdlog.h>
 
 namespace BingoTime {
 
@@ -29,6 +30,9 @@ int BallCaller::GetNextNumber(const BallDrawInput& input, engine::Random& random
             m_CanUseNumber.push_back(n);
         }
     }
+    if (const int fixed = TakeFixed(input); fixed != -1) {
+        return fixed;
+    }
     const auto free = [&input](int n) { return !Contains(input.inFlight, n); };
     if (std::ranges::none_of(m_CanUseNumber, free)) {
         return -1;
@@ -46,6 +50,19 @@ int BallCaller::GetNextNumber(const BallDrawInput& input, engine::Random& random
     const int ball = freeNumbers[static_cast<std::size_t>(IndexOf(random, freeNumbers.size()))];
     Take(ball);
     return ball;
+}
+
+int BallCaller::TakeFixed(const BallDrawInput& input) {
+    while (!fixedNext.empty()) {
+        const int ball = fixedNext.front();
+        fixedNext.erase(fixedNext.begin());
+        if (InPool(ball) && !Contains(input.inFlight, ball)) {
+            Take(ball);
+            return ball;
+        }
+        spdlog::warn("The fixed ball {} is called already or in flight; it is skipped", ball);
+    }
+    return -1;
 }
 
 int BallCaller::DrawOnce(const BallDrawInput& input, engine::Random& random) {

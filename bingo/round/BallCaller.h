@@ -32,13 +32,18 @@ public:
     // Draws that may land in flight before the draw takes a free number directly.
     static constexpr int maxRedraws = 64;
 
-    // The next ball, taken out of the pool; -1 when every pool number is in flight.
+    // The next ball, taken out of the pool; -1 when every pool number is in flight. The numbers
+    // of fixedNext come first, each while it is in the pool and not in flight.
     int GetNextNumber(const BallDrawInput& input, engine::Random& random);
 
     std::vector<int> m_CanUseNumber;
+    // Balls called next, in order, before any drawn one; empty in a normal game. A scripted test
+    // sets it to play known calls.
+    std::vector<int> fixedNext;
     int m_ChangeBallNumberCount = 0;
 
 private:
+    int TakeFixed(const BallDrawInput& input);
     int DrawOnce(const BallDrawInput& input, engine::Random& random);
     int CallDiamonNumber(const BallDrawInput& input, engine::Random& random) const;
     int CallNumberInCard(const BallDrawInput& input, engine::Random& random);

@@ -2,6 +2,8 @@
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/effects/ColorAnimation.h"
+#include "app/guide/GuideManager.h"
+#include "app/guide/SpecialBingoGuideSeam.h"
 #include "app/screens/GamePlayPosManager.h"
 #include "app/screens/GameTypeMannager.h"
 #include "app/screens/MessageBoxCtrl.h"
@@ -28,8 +30,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/bingo/SpecialBingoGuidePanel.h"
 
 #include <spdlog/spdlog.h>
 
@@ -233,6 +233,11 @@ int BingoGameUiCtrl::GetNextNumber() {
     input.poolDiamondCount = PlayerDataMannager::playerGameDiamonCount();
     input.inFlight = cantUseNumbers;
     return m_BallCaller.GetNextNumber(input, engine::Random::Default());
+}
+
+bool BingoGameUiCtrl::FixNextCalls(std::vector<int> numbers) {
+    m_BallCaller.fixedNext = std::move(numbers);
+    return true;
 }
 
 void BingoGameUiCtrl::ChangeTargetNumber() {
@@ -606,7 +611,7 @@ void BingoGameUiCtrl::LeaveGuide(const char* why) {
 
 void BingoGameUiCtrl::CheckGuideForSpecial() {
     PauseTime = true;
-    if (SpecialBingoGuidePanel::TryOpenGuide(
+    if (SpecialBingoGuideSeam::TryOpenGuide(
             engine::Callback<>::Bind(this, &BingoGameUiCtrl::DoGameOverForSpecialGuide)) == nullptr) {
         LeaveGuide("its panel did not open");
     }
@@ -623,7 +628,7 @@ void BingoGameUiCtrl::OnPushNewBall() {
             return;
         }
     }
-    SpecialBingoGuidePanel* panel = SpecialBingoGuidePanel::instance.Get();
+    ISpecialBingoGuide* panel = SpecialBingoGuideSeam::Panel();
     if (panel == nullptr) {
         LeaveGuide("its panel has gone");
         return;
@@ -646,7 +651,7 @@ void BingoGameUiCtrl::OnOperationStep(bool /*fromClickNextBall*/) {
                                           guideEndDelay);
         return;
     }
-    if (SpecialBingoGuidePanel* panel = SpecialBingoGuidePanel::instance.Get()) {
+    if (ISpecialBingoGuide* panel = SpecialBingoGuideSeam::Panel()) {
         panel->CloseGuieStep();
     }
     PauseTime = false;
@@ -661,7 +666,7 @@ void BingoGameUiCtrl::DoEndGuide() {
     openingGuide = false;
     guideBallPlan.clear();
     StopWarnings();
-    if (SpecialBingoGuidePanel* panel = SpecialBingoGuidePanel::instance.Get()) {
+    if (ISpecialBingoGuide* panel = SpecialBingoGuideSeam::Panel()) {
         panel->OnGuideModeHappenBingo();
         return;
     }

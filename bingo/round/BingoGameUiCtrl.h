@@ -141,6 +141,9 @@ public:
     bool RocketSweeping() const;
     // Every rocket of the round has daubed its cells.
     virtual void OnSweepsFinished();
+    // The round calls these numbers next, in order, ahead of any drawn ball; false when it can
+    // no longer take them. Only scripted tests fix calls.
+    virtual bool FixNextCalls(std::vector<int> numbers);
 
 protected:
     void SetAllowChangePage(bool allow) { m_IsAllowChangePage = allow; }

@@ -1,6 +1,7 @@
 #include "bingo/video/VdioBingoGameUICtrl.h"
 
 #include "app/data/PlayerGlobalData.h"
+#include "app/guide/GuideManager.h"
 #include "app/screens/GamePalyType.h"
 #include "app/screens/MessageBoxCtrl.h"
 #include "app/screens/MessageBoxType.h"
@@ -17,7 +18,6 @@
 #include "engine/core/RequireChild.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Toggle.h"
-#include "tutorials/GuideManager.h"
 
 #include <spdlog/spdlog.h>
 
@@ -121,6 +121,9 @@ void VdioBingoGameUICtrl::GameStart() {
     }
     input.poolDiamondCount = PlayerDataMannager::playerGameDiamonCount();
     m_Caller.SetPlan(VdioBingoPlanner::GetBingoNumber(input, target));
+    if (!fixedCalls.empty()) {
+        m_Caller.ReplaceFirst(std::exchange(fixedCalls, {}));
+    }
     if (GuideManager::instance().CheckCanGuide(GamePalyType::VideoBingo, -1)) {
         GuideManager::instance().TryOpenGuide(GamePalyType::VideoBingo, *this, 2);
         if (m_GuideStarted) {
@@ -130,6 +133,14 @@ void VdioBingoGameUICtrl::GameStart() {
         spdlog::info("The video bingo tutorial did not open; the round plays unguided");
     }
     StartTimedCalls();
+}
+
+bool VdioBingoGameUICtrl::FixNextCalls(std::vector<int> numbers) {
+    if (!m_Caller.BingoNumbers().empty()) {
+        return false;
+    }
+    fixedCalls = std::move(numbers);
+    return true;
 }
 
 void VdioBingoGameUICtrl::StartTimedCalls() {

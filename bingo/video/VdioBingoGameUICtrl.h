@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/guide/ITouristGuide.h"
 #include "bingo/round/BingoGameUiCtrl.h"
 #include "bingo/video/VdioBingoCaller.h"
 #include "engine/callback/Event.h"
 #include "engine/core/Ref.h"
-#include "tutorials/ITouristGuide.h"
 
 #include <vector>
 
@@ -51,6 +51,8 @@ public:
     void ColoseGameUI(const GameAsset& openUIType) override;
     void StartGuide(int index) override;
     void EndGuide(int index) override;
+    // Taken until the round plans its calls, which then begin with them.
+    bool FixNextCalls(std::vector<int> numbers) override;
 
     void ChangeNumber();
     void OnChangeNumber(int number);
@@ -101,6 +103,7 @@ private:
     BingoTimeGamePanelCtrl* FirstCard() const;
 
     VdioBingoCaller m_Caller;
+    std::vector<int> fixedCalls;
     bool _isAutoSelectNumber = false;
     engine::Ref<engine::Toggle> _autoSelectButton;
     engine::Ref<VdioBingoToolsUICtrl> _toolUICtrl;

@@ -86,11 +86,14 @@ void RunWindow(Engine& engine, SdlBackend& backend, const ProgramOptions& option
 }
 
 // Runs the script, or the loop, then takes the screenshot; the program's exit status.
-int Play(Engine& engine, SdlBackend* backend, const ProgramOptions& options) {
+int Play(Engine& engine, SdlBackend* backend, const ProgramOptions& options, const ProgramHooks& hooks) {
     int status = 0;
     if (!options.script.empty()) {
         ScriptRunner runner(
             engine, [&engine](const std::filesystem::path& file) { return SaveScreenshot(engine, file); });
+        if (hooks.addScriptSteps) {
+            hooks.addScriptSteps(runner.Extensions());
+        }
         status = runner.RunFile(options.script);
     } else if (backend != nullptr) {
         RunWindow(engine, *backend, options);
@@ -164,7 +167,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     if (!opened.host->LoadScene(options.scene)) {
         return 1;
     }
-    return Play(engine, backend.get(), options);
+    return Play(engine, backend.get(), options, hooks);
 }
 
 } // namespace engine

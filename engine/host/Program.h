@@ -7,6 +7,7 @@
 namespace engine {
 
 class Engine;
+class ScriptExtensions;
 
 // What the game adds to the engine: its names, its component types and seams, its systems.
 struct ProgramHooks {
@@ -16,6 +17,9 @@ struct ProgramHooks {
     std::string version;
     std::function<void()> setUp;
     std::function<void(Engine&)> configure;
+    // The steps the game adds to the script language; called only when the program plays a
+    // script, so a normal run never has them.
+    std::function<void(ScriptExtensions&)> addScriptSteps;
     // Templates the start scene cannot be played without: when one is missing or unreadable,
     // the program stops before that scene loads. Another scene named by --scene needs none.
     std::vector<std::string> requiredTemplates;

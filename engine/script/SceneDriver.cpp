@@ -4,6 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/json/Json.h"
 #include "engine/log/LogExcerpt.h"
+#include "engine/store/PreferenceSystem.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/ISpriteSource.h"
 #include "engine/ui/ITextSource.h"
@@ -176,6 +177,24 @@ StepResult SceneDriver::ExpectSprite(std::string_view path, std::string_view exp
     }
     if (*seen != expected) {
         return StepResult::Fail("expected sprite " + Quoted(expected) + ", saw " + Quoted(*seen));
+    }
+    return StepResult::Pass();
+}
+
+StepResult SceneDriver::ExpectStore(std::string_view key, std::string_view expected) const {
+    auto* prefs = engine.GetSystem<PreferenceSystem>();
+    if (prefs == nullptr) {
+        return StepResult::Fail("the game has no store");
+    }
+    const PreferenceStore& store = prefs->Store();
+    const auto seen = store.TextOf(key);
+    if (!seen) {
+        return StepResult::Fail(store.HasKey(key) ? "the stored value cannot be read"
+                                                  : "nothing is stored under " + LogExcerpt(key));
+    }
+    if (*seen != expected) {
+        return StepResult::Fail(seen->empty() ? std::string("found an empty text")
+                                              : "found " + LogExcerpt(*seen));
     }
     return StepResult::Pass();
 }

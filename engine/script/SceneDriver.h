@@ -47,6 +47,8 @@ public:
     // Active in the hierarchy: what a player can see.
     StepResult ExpectActive(std::string_view path, bool expected) const;
     StepResult ExpectSprite(std::string_view path, std::string_view expected) const;
+    // A preference as the game's store holds it, compared as text (see PreferenceStore::TextOf).
+    StepResult ExpectStore(std::string_view key, std::string_view expected) const;
 
     Object* Find(std::string_view path) const;
     std::optional<std::string> TextAt(std::string_view path) const;

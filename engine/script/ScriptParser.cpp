@@ -1,6 +1,7 @@
 #include "engine/script/ScriptParser.h"
 
 #include "engine/log/LogExcerpt.h"
+#include "engine/script/ScriptExtensions.h"
 
 #include <charconv>
 #include <cmath>
@@ -187,6 +188,43 @@ std::optional<std::string> ParseExpect(Words& words, ScriptStep& step) {
     return "unknown expectation " + LogExcerpt(*kind) + " (text, active or sprite)";
 }
 
+// expect-store KEY VALUE: the value is the rest of the line, as for expect.
+std::optional<std::string> ParseExpectStore(Words& words, ScriptStep& step) {
+    std::string error;
+    const auto key = words.Next(error);
+    std::string_view value = words.Rest();
+    if (!error.empty()) {
+        return error;
+    }
+    if (!key || value.empty()) {
+        return "expected: expect-store KEY VALUE";
+    }
+    if (IsQuoted(value)) {
+        value = value.substr(1, value.size() - 2);
+    }
+    step.command = Command::ExpectStore;
+    step.path = *key;
+    step.value = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseExtension(Words& words, ScriptStep& step, const std::string& command,
+                                          const ScriptExtensions& extensions) {
+    std::string error;
+    while (auto word = words.Next(error)) {
+        step.words.push_back(std::move(*word));
+    }
+    if (!error.empty()) {
+        return error;
+    }
+    if (auto wrong = extensions.CheckWords(command, step.words)) {
+        return wrong;
+    }
+    step.command = Command::Extension;
+    step.path = command;
+    return std::nullopt;
+}
+
 const std::map<std::string, Parser, std::less<>> parsers = {
     {"wait", ParseWait},
     {"click", ParseOneWord<Command::Click>},
@@ -194,13 +232,18 @@ const std::map<std::string, Parser, std::less<>> parsers = {
     {"key", ParseKey},
     {"focus", ParseFocus},
     {"expect", ParseExpect},
+    {"expect-store", ParseExpectStore},
     {"screenshot", ParseOneWord<Command::Screenshot>},
     {"dump", ParseOneWord<Command::Dump>},
 };
 
 } // namespace
 
-ScriptParser::Result ScriptParser::Parse(std::string_view script) {
+bool ScriptParser::IsCommand(std::string_view command) {
+    return parsers.find(command) != parsers.end();
+}
+
+ScriptParser::Result ScriptParser::Parse(std::string_view script, const ScriptExtensions* extensions) {
     Result result;
     int line = 0;
     for (std::size_t start = 0; start <= script.size(); ++line) {
@@ -214,7 +257,7 @@ ScriptParser::Result ScriptParser::Parse(std::string_view script) {
         ScriptStep step;
         step.line = line + 1;
         step.source = std::string(text);
-        if (auto error = ParseLine(text, step)) {
+        if (auto error = ParseLine(text, step, extensions)) {
             result.steps.clear();
             result.error = Error{step.line, step.source, std::move(*error)};
             return result;
@@ -224,7 +267,8 @@ ScriptParser::Result ScriptParser::Parse(std::string_view script) {
     return result;
 }
 
-std::optional<std::string> ScriptParser::ParseLine(std::string_view text, ScriptStep& step) {
+std::optional<std::string> ScriptParser::ParseLine(std::string_view text, ScriptStep& step,
+                                                   const ScriptExtensions* extensions) {
     Words words(text);
     std::string error;
     const auto command = words.Next(error);
@@ -233,6 +277,9 @@ std::optional<std::string> ScriptParser::ParseLine(std::string_view text, Script
     }
     const auto parser = parsers.find(*command);
     if (parser == parsers.end()) {
+        if (extensions != nullptr && extensions->Has(*command)) {
+            return ParseExtension(words, step, *command, *extensions);
+        }
         return "unknown command " + LogExcerpt(*command);
     }
     return parser->second(words, step);

@@ -49,7 +49,7 @@ bool ScriptRunner::ReadFile(const std::filesystem::path& file, std::string& text
 
 int ScriptRunner::Run(std::string_view script, const std::string& name) {
     failure.clear();
-    const ScriptParser::Result parsed = ScriptParser::Parse(script);
+    const ScriptParser::Result parsed = ScriptParser::Parse(script, &extensions);
     if (parsed.error) {
         return Fail(name, parsed.error->line, parsed.error->source, parsed.error->message);
     }
@@ -86,10 +86,14 @@ StepResult ScriptRunner::Execute(const ScriptStep& step) {
         return driver.ExpectActive(step.path, step.active);
     case Command::ExpectSprite:
         return driver.ExpectSprite(step.path, step.value);
+    case Command::ExpectStore:
+        return driver.ExpectStore(step.path, step.value);
     case Command::Screenshot:
         return driver.Screenshot(step.path);
     case Command::Dump:
         return driver.Dump(step.path);
+    case Command::Extension:
+        return extensions.Run(step.path, step.words);
     }
     return StepResult::Fail("unknown step");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/script/SceneDriver.h"
+#include "engine/script/ScriptExtensions.h"
 #include "engine/script/ScriptStep.h"
 
 #include <cstddef>
@@ -30,6 +31,8 @@ public:
     int Run(std::string_view script, const std::string& name = "script");
     // The message of the failure that ended the last run; empty after a passing one.
     const std::string& Failure() const { return failure; }
+    // Where a game adds its own steps before a run.
+    ScriptExtensions& Extensions() { return extensions; }
 
 private:
     bool ReadFile(const std::filesystem::path& file, std::string& text);
@@ -38,6 +41,7 @@ private:
 
     Engine& engine;
     SceneDriver driver;
+    ScriptExtensions extensions;
     std::string failure;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,15 +18,19 @@ struct ScriptStep {
         ExpectText,
         ExpectActive,
         ExpectSprite,
+        ExpectStore,
         Screenshot,
-        Dump
+        Dump,
+        Extension // a step the game added
     };
 
     int line = 0;
     std::string source; // the line as written, for messages
     Command command = Command::Wait;
-    std::string path;  // object path, or file for screenshot and dump
-    std::string value; // expected text or sprite
+    std::string path;               // object path, file for screenshot and dump, key for expect-store, or
+                                    // the command of an added step
+    std::string value;              // expected text, sprite or stored value
+    std::vector<std::string> words; // an added step's words after its command
     bool active = false;
     double seconds = 0;
     Vector2 delta;

@@ -300,9 +300,12 @@ PreferenceStore::Attempt PreferenceStore::Load() {
     return {Attempt::Outcome::Ready, nullptr, {}};
 }
 
+// The full check, not the quick one: a tree whose rows are out of key order passes the quick
+// check and reads, but its writes then fail, and the game would play on without saving.
 PreferenceStore::Attempt PreferenceStore::CheckIntegrity() const {
     std::vector<std::string> verdict;
-    if (const int code = QueryColumn(connection.get(), "PRAGMA quick_check(1)", verdict); code != SQLITE_OK) {
+    if (const int code = QueryColumn(connection.get(), "PRAGMA integrity_check(1)", verdict);
+        code != SQLITE_OK) {
         return FailureOf(code, connection.get());
     }
     if (verdict.size() != 1 || verdict.front() != "ok") {
@@ -422,6 +425,25 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     return GetTyped(key, std::string(defaultValue));
+}
+
+std::optional<std::string> PreferenceStore::TextOf(std::string_view key) const {
+    const auto found = values.find(key);
+    if (found == values.end() || std::holds_alternative<Unreadable>(found->second)) {
+        return std::nullopt;
+    }
+    return std::visit(
+        [](const auto& value) -> std::string {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return value;
+            } else if constexpr (std::is_same_v<T, Unreadable>) {
+                return {};
+            } else {
+                return fmt::format("{}", value);
+            }
+        },
+        found->second);
 }
 
 void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {

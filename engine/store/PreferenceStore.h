@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -61,6 +62,9 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // The value whatever its kind, as text: an integer in decimal, a number in the shortest form
+    // that reads back exactly, a text as it stands. None for a missing or unreadable key.
+    std::optional<std::string> TextOf(std::string_view key) const;
 
     // A write replaces whatever kind the key held before. A float that is not a number, or a key
     // or text longer than MaxTextBytes, is refused with a warning: SQLite would fail the commit.

@@ -1,6 +1,8 @@
 #include "lobby/catalogue/LevelMapUICtrl.h"
 
 #include "app/data/PlayerGlobalData.h"
+#include "app/guide/GuideManager.h"
+#include "app/guide/TouristGuideSeam.h"
 #include "app/screens/GamePalyType.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
@@ -15,8 +17,6 @@
 #include "lobby/catalogue/CatalogueRoom.h"
 #include "monetisation/vip/VIPHintController.h"
 #include "poker/rules/GameDefine.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/TouristGuideManager.h"
 
 #include <cmath>
 #include <spdlog/spdlog.h>
@@ -38,7 +38,7 @@ void LevelMapUICtrl::Awake() {
 
 void LevelMapUICtrl::Start() {
     InitLevelMap();
-    TouristGuideManager::ToristGuide(2, *this);
+    TouristGuideSeam::ToristGuide(2, *this);
     SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &LevelMapUICtrl::RestorePosition),
                                       restoreDelay);
     VideoPokerDating* lobby = VideoPokerDating::instance.Get();

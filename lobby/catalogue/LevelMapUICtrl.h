@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/guide/ITouristGuide.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "lobby/catalogue/LevelPage.h"
-#include "tutorials/ITouristGuide.h"
 
 #include <memory>
 #include <vector>

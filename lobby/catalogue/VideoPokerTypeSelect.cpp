@@ -1,6 +1,8 @@
 #include "lobby/catalogue/VideoPokerTypeSelect.h"
 
 #include "app/data/PlayerGlobalData.h"
+#include "app/guide/GuideManager.h"
+#include "app/guide/TouristGuideSeam.h"
 #include "app/screens/GamePalyType.h"
 #include "app/screens/GameTypeMannager.h"
 #include "app/sound/SoundManager.h"
@@ -14,8 +16,6 @@
 #include "lobby/VisualCopy.h"
 #include "lobby/catalogue/CatalogueRoom.h"
 #include "monetisation/vip/VIPHintController.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/TouristGuideManager.h"
 
 #include <spdlog/spdlog.h>
 
@@ -30,7 +30,7 @@ void VideoPokerTypeSelect::Awake() {
 void VideoPokerTypeSelect::Start() {
     MeasurePositions();
     InitLevel();
-    TouristGuideManager::ToristGuide(2, *this);
+    TouristGuideSeam::ToristGuide(2, *this);
     SchudleManger::instance().Schudle(engine::Callback<>::Closure(this, [this] { ShowPagePoint(_nowPage); }),
                                       firstPointDelay);
     if (VideoPokerDating* lobby = VideoPokerDating::instance.Get()) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/guide/ITouristGuide.h"
 #include "lobby/catalogue/PagedLevelList.h"
-#include "tutorials/ITouristGuide.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #include "lobby/catalogue/VideoPukerDatingUICtrl.h"
 
+#include "app/guide/TouristGuideSeam.h"
 #include "app/screens/GameTypeMannager.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "engine/ui/Button.h"
 #include "lobby/LobbyParts.h"
-#include "tutorials/TouristGuideManager.h"
 
 void VideoPukerDatingUICtrl::Awake() {
     instance = engine::Ref<VideoPukerDatingUICtrl>(this);
@@ -33,7 +33,7 @@ void VideoPukerDatingUICtrl::OnClickGameTypeButton(int index) {
 }
 
 void VideoPukerDatingUICtrl::StartTouristGuide() {
-    TouristGuideManager::ToristGuide(4, *this);
+    TouristGuideSeam::ToristGuide(4, *this);
 }
 
 void VideoPukerDatingUICtrl::StartGuide(int /*index*/) {}
@@ -42,6 +42,6 @@ void VideoPukerDatingUICtrl::EndGuide(int index) {
     if (index == 1) {
         OnClickGameTypeButton(1);
     } else if (index == 4) {
-        TouristGuideManager::ToristGuide(1, *this);
+        TouristGuideSeam::ToristGuide(1, *this);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/guide/ITouristGuide.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "tutorials/ITouristGuide.h"
 
 // An older lobby list of game types, one button per family; whichever is pressed, the video
 // poker lobby page opens. It hosts two of the older tutorials.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -178,6 +179,24 @@ void VideoPukerRewardManarger::ResetCanUsePuker() {
     Shuffle(canUsePukers, 0);
     Shuffle(canUsePukers, 0);
     Shuffle(tingyongPukers, 0);
+    if (!nextDealOrder.empty()) {
+        DealNextFirst(std::exchange(nextDealOrder, {}));
+    }
+}
+
+// The shoe deals from its back, so the first code goes last.
+void VideoPukerRewardManarger::DealNextFirst(const std::vector<int>& codes) {
+    std::vector<int> next;
+    for (const int code : codes) {
+        const auto found = std::ranges::find(canUsePukers, code);
+        if (found == canUsePukers.end()) {
+            spdlog::warn("The shoe holds no card {} to deal next; it is skipped", code);
+            continue;
+        }
+        canUsePukers.erase(found);
+        next.push_back(code);
+    }
+    canUsePukers.insert(canUsePukers.end(), next.rbegin(), next.rend());
 }
 
 int VideoPukerRewardManarger::GetPuker(int /*pukerIndex*/) {

@@ -36,9 +36,13 @@ public:
     std::vector<int> canUsePukers;
     std::vector<int> tingyongPukers;
     int _tingYongCount = 0;
+    // Codes the next filled shoe deals first, in order; empty in a normal game. A scripted test
+    // sets it to play a known hand.
+    std::vector<int> nextDealOrder;
 
     // Fills the shoe with the level's deck, shuffled: the 52 natural codes, the wild deuces in place of
-    // the natural Twos where the level has them, and the Joker where it has one.
+    // the natural Twos where the level has them, and the Joker where it has one. The codes of
+    // nextDealOrder then come next; one the shoe lacks is skipped with a log line.
     void ResetCanUsePuker();
     // The next code of the shoe; `pukerIndex` is not used. An empty shoe is refilled first.
     int GetPuker(int pukerIndex);
@@ -99,6 +103,7 @@ private:
     static std::span<const int> Wilds();
     static std::uint64_t Below(std::uint64_t bound);
     template <typename List> static void Shuffle(List& list, std::size_t start);
+    void DealNextFirst(const std::vector<int>& codes);
 
     int NaturalCode(std::span<int> pukers) const;
     int WildCode(std::span<int> pukers) const;

@@ -13,7 +13,23 @@ constexpr int WildTwoRankPart = 160;
 
 } // namespace
 
-Card::Card(Suit suit, Value value) : PokerNumber(PokerNumberOf(suit, value)), suit(suit), value(value) {}
+Card::Card(Suit suit, Value value)
+    : PokerNumber(PokerNumberOf(suit, value)), suit(suit), value(value), code(CodeOf(suit, value)) {}
+
+uint8_t Card::CodeOf(Suit suit, Value value) {
+    if (SuitCode(suit) == 0 || static_cast<int>(value) < static_cast<int>(Value::Two) ||
+        static_cast<int>(value) > static_cast<int>(Value::WildTwo)) {
+        return NotDealableCode;
+    }
+    if (value == Value::Joker) {
+        return JokerCode;
+    }
+    const int suitBase = static_cast<int>(suit);
+    if (value == Value::WildTwo) {
+        return static_cast<uint8_t>(FirstWildTwoCode + suitBase / static_cast<int>(Suit::Heart));
+    }
+    return static_cast<uint8_t>(suitBase + static_cast<int>(value));
+}
 
 int Card::CardToPokerNum(const Card& card) {
     return PokerNumberOf(card.suit, card.value);
@@ -63,8 +79,7 @@ std::string Card::GetName() const {
 }
 
 bool Card::IsDealable() const {
-    return SuitCode(suit) != 0 && static_cast<int>(value) >= static_cast<int>(Value::Two) &&
-           static_cast<int>(value) <= static_cast<int>(Value::WildTwo);
+    return code != NotDealableCode;
 }
 
 std::string Card::SuitName(Suit suit) {

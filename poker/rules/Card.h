@@ -30,6 +30,12 @@ public:
 
     static constexpr int JokerPokerNumber = 152;
 
+    // Card codes: a natural card's code is its evaluator index (suit + value, 0..51); the Joker is one card
+    // whatever its suit, the wild deuces one per suit, and a card no deck makes has a code of its own.
+    static constexpr uint8_t JokerCode = 52;
+    static constexpr uint8_t FirstWildTwoCode = 53;
+    static constexpr uint8_t NotDealableCode = 63;
+
     Card(Suit suit, Value value);
 
     // Rank part (Ace 10, Two..King 20..130, wild deuce 160) plus the suit code (Heart 1 .. Club 4);
@@ -52,7 +58,11 @@ public:
     const int32_t PokerNumber;
     const Suit suit;
     const Value value;
+    // The small integer the hot path of the evaluator reads: two cards share a code exactly when they share
+    // a poker number.
+    const uint8_t code;
 
 private:
     static int PokerNumberOf(Suit suit, Value value);
+    static uint8_t CodeOf(Suit suit, Value value);
 };

@@ -15,44 +15,63 @@ HandDetector& HandDetector::instance() {
 
 void HandDetector::SetPayoutConfig(std::shared_ptr<const PayoutConfig> PayoutConfig) {
     payoutConfig = std::move(PayoutConfig);
+    rowTable = payoutConfig != nullptr ? &payoutConfig->GetHandRowTable() : nullptr;
+    matcherAfterRow.fill(&PokerUnionNone);
+    if (payoutConfig != nullptr) {
+        const auto& rows = payoutConfig->GetRowPokers();
+        for (size_t row = 0; row < rows.size() && row < HandRowTable::MaxRows; ++row) {
+            matcherAfterRow[row + 1] = &rows[row].PM;
+        }
+    }
 }
 
-std::optional<HandSignature::Hand>
-HandDetector::ToHand(std::span<const std::shared_ptr<const Card>> hand) const {
-    if (payoutConfig == nullptr) {
+const std::shared_ptr<const PokerUnion>&
+HandDetector::Refuse(std::span<const std::shared_ptr<const Card>> hand) const {
+    if (rowTable == nullptr) {
         spdlog::error("A hand was evaluated before a paytable was set; it wins nothing");
-        return std::nullopt;
+        return PokerUnionNone;
     }
     if (hand.size() != PreparedHand::HandSize) {
         spdlog::error("A hand of {} cards was evaluated; only five-card hands win", hand.size());
-        return std::nullopt;
+        return PokerUnionNone;
     }
     HandSignature::Hand cards{};
     for (size_t i = 0; i < cards.size(); ++i) {
         if (hand[i] == nullptr || !hand[i]->IsDealable()) {
             spdlog::error("Card {} of an evaluated hand is missing or not a deck card; the hand wins nothing",
                           i);
-            return std::nullopt;
+            return PokerUnionNone;
         }
         cards[i] = hand[i].get();
     }
     // No deck deals a card twice: the table would read no row for some such hands and a row for others.
     if (const Card* repeated = PreparedHand::RepeatedCard(cards)) {
         spdlog::error("An evaluated hand holds the {} twice; it wins nothing", repeated->GetName());
-        return std::nullopt;
     }
-    return cards;
+    return PokerUnionNone;
 }
 
-std::shared_ptr<const PokerUnion>
-HandDetector::GetHandPokerUnion(std::span<const std::shared_ptr<const Card>> hand) const {
-    const auto cards = ToHand(hand);
-    if (!cards) {
+const std::shared_ptr<const PokerUnion>& HandDetector::Refuse(const CompactHand& hand) const {
+    if (rowTable == nullptr) {
+        spdlog::error("A hand was evaluated before a paytable was set; it wins nothing");
         return PokerUnionNone;
     }
-    const int row = payoutConfig->FindRowIndex(*cards);
-    return row == HandRowTable::NoRow ? PokerUnionNone
-                                      : payoutConfig->GetRowPokers()[static_cast<size_t>(row)].PM;
+    for (size_t i = 0; i < hand.size(); ++i) {
+        if (!HandKey::IsCardCode(hand[i])) {
+            spdlog::error("Card {} of an evaluated hand is missing or not a deck card; the hand wins nothing",
+                          i);
+            return PokerUnionNone;
+        }
+    }
+    for (size_t i = 0; i < hand.size(); ++i) {
+        for (size_t j = i + 1; j < hand.size(); ++j) {
+            if (hand[i] == hand[j]) {
+                spdlog::error("An evaluated hand holds the card of code {} twice; it wins nothing", hand[i]);
+                return PokerUnionNone;
+            }
+        }
+    }
+    return PokerUnionNone;
 }
 
 std::string HandDetector::GetHandPokerUnionID(std::span<const std::shared_ptr<const Card>> hand) const {

@@ -2,19 +2,32 @@
 
 #include <spdlog/spdlog.h>
 
-HandRowTable::HandRowTable(std::span<const PayoutConfigRow> rows)
-    : rowBySignature(HandSignature::Count, static_cast<uint8_t>(NoRow)) {
+HandRowTable::HandRowTable(std::span<const PayoutConfigRow> rows) : hash(HandKeyHash::Shared().GetSlots()) {
     if (rows.size() > MaxRows) {
         spdlog::error("A paytable of {} rows is cut to its first {} rows", rows.size(), MaxRows);
         rows = rows.first(MaxRows);
     }
-    for (int signature = 0; signature < HandSignature::Count; ++signature) {
-        const auto representative = HandSignature::Representative(signature);
-        const auto hand = representative ? PreparedHand::FromIndices(*representative) : std::nullopt;
-        if (!hand) {
-            continue;
+    rowBySlot.fill(static_cast<int8_t>(NoRow));
+    for (const HandKeyHash::KeyedHand& keyed : HandKeyHash::Shared().KeyedHands()) {
+        const auto hand = PreparedHand::FromIndices(keyed.hand);
+        if (hand) {
+            rowBySlot[hash.Slot(keyed.key)] = static_cast<int8_t>(FirstAcceptingRow(rows, *hand));
         }
-        rowBySignature[static_cast<size_t>(signature)] = static_cast<uint8_t>(FirstAcceptingRow(rows, *hand));
+    }
+    // A royal laid out high to low shares its key with the one laid out in order; the black Jack of the
+    // spade and club royals gives them a key apart from the red ones.
+    constexpr auto ten = static_cast<int>(Card::Value::Ten);
+    for (int suit = 0; suit < 4; ++suit) {
+        const int low = suit * PreparedHand::RanksPerSuit + ten;
+        const std::array inOrder{low, low + 1, low + 2, low + 3, low + 4};
+        const std::array highToLow{low + 4, low + 3, low + 2, low + 1, low};
+        sequentialRoyalRow = FirstAcceptingRow(rows, *PreparedHand::FromIndices(inOrder));
+        royalRow = FirstAcceptingRow(rows, *PreparedHand::FromIndices(highToLow));
+        if (sequentialRoyalRow != royalRow) {
+            CompactHand codes{};
+            HandKey::FromIndices(highToLow, codes);
+            rowBySlot[hash.Slot(HandKey::Of(codes))] = static_cast<int8_t>(ReadLayout);
+        }
     }
 }
 

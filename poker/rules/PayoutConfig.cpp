@@ -61,8 +61,11 @@ bool PayoutConfig::IsHighestAmountForBet(const PokerUnion& pokerUnion, int bet) 
     return GetAmountFromPM(pokerUnion, bet) == highest;
 }
 
-const HandRowTable& PayoutConfig::GetHandRowTable() const {
-    std::call_once(handRowTableBuilt,
-                   [this] { handRowTable = std::make_unique<const HandRowTable>(rowPokers); });
-    return *handRowTable;
+const HandRowTable& PayoutConfig::BuildHandRowTable() const {
+    const std::scoped_lock lock(handRowTableBuilding);
+    if (handRowTableOwned == nullptr) {
+        handRowTableOwned = std::make_unique<const HandRowTable>(rowPokers);
+        handRowTable.store(handRowTableOwned.get(), std::memory_order_release);
+    }
+    return *handRowTableOwned;
 }

@@ -4,6 +4,7 @@
 #include "poker/rules/HandRowTable.h"
 #include "poker/rules/PayoutConfigRow.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -30,10 +31,15 @@ public:
     int64_t GetCentsFromPM(const PokerUnion& PM, int bet, int64_t centsPerCoin) const;
     bool IsHighestAmountForBet(const PokerUnion& pokerUnion, int bet) const;
 
-    // The index of the first row that accepts five dealable cards in position order, or HandRowTable::NoRow.
+    // The index of the first row that accepts five dealable cards, none twice, in position order, or
+    // HandRowTable::NoRow.
     int FindRowIndex(const HandSignature::Hand& hand) const { return GetHandRowTable().FindRowIndex(hand); }
-    // Built from the rows' matchers on first use.
-    const HandRowTable& GetHandRowTable() const;
+    int FindRowIndex(const CompactHand& hand) const { return GetHandRowTable().FindRowIndex(hand); }
+    // Built from the rows' matchers on first use; after that a lookup costs one atomic load.
+    const HandRowTable& GetHandRowTable() const {
+        const HandRowTable* built = handRowTable.load(std::memory_order_acquire);
+        return built != nullptr ? *built : BuildHandRowTable();
+    }
     const std::vector<PayoutConfigRow>& GetRowPokers() const { return rowPokers; }
 
     std::shared_ptr<const Deck> deck;
@@ -42,8 +48,10 @@ public:
 
 private:
     const PayoutConfigRow* FindRow(const PokerUnion& PM) const;
+    const HandRowTable& BuildHandRowTable() const;
 
     std::vector<PayoutConfigRow> rowPokers;
-    mutable std::once_flag handRowTableBuilt;
-    mutable std::unique_ptr<const HandRowTable> handRowTable;
+    mutable std::mutex handRowTableBuilding;
+    mutable std::unique_ptr<const HandRowTable> handRowTableOwned;
+    mutable std::atomic<const HandRowTable*> handRowTable{nullptr};
 };

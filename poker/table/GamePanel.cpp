@@ -3,6 +3,7 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/effects/ColorAnimation.h"
 #include "app/format/TextFormat.h"
+#include "app/guide/GuideManager.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "app/util/SchudleManger.h"
@@ -20,7 +21,6 @@
 #include "poker/table/PokerListCtrl.h"
 #include "poker/table/UIPoker.h"
 #include "poker/table/round/TableAccount.h"
-#include "tutorials/GuideManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/guide/ITouristGuide.h"
 #include "engine/callback/Callback.h"
 #include "engine/callback/Event.h"
 #include "engine/core/Component.h"
@@ -7,7 +8,6 @@
 #include "poker/rules/Card.h"
 #include "poker/table/VPGameModeType.h"
 #include "poker/table/round/GameManager.h"
-#include "tutorials/ITouristGuide.h"
 
 #include <memory>
 #include <span>

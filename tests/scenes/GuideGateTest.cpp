@@ -2,6 +2,8 @@
 // happens when the panel's template or a step is missing.
 #include "LobbySession.h"
 
+#include "app/guide/GuideManager.h"
+#include "app/guide/ITouristGuide.h"
 #include "app/screens/GamePalyType.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
@@ -9,8 +11,6 @@
 #include "engine/core/Object.h"
 #include "engine/store/Prefs.h"
 #include "support/LogCapture.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/ITouristGuide.h"
 #include "tutorials/bingo/BingoGuidePanel.h"
 #include "tutorials/videopoker/VPGuide_1.h"
 #include "tutorials/videopoker/VideoPokerGuidePanel.h"

@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <limits>
 
 using engine::testing::GameSession;
@@ -18,6 +19,14 @@ constexpr const char* termsGate = "Canvas/UIRoot/WelcomeUI";
 
 void ExpectPasses(const engine::StepResult& step) {
     EXPECT_TRUE(step.ok) << step.message;
+}
+
+// The game's own copies of only these resource files.
+void CopyResources(const TempFolder& resources, std::initializer_list<const char*> files) {
+    for (const char* file : files) {
+        std::filesystem::create_directories((resources.path / file).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(ORVANTA_RESOURCE_DIR) / file, resources.path / file);
+    }
 }
 
 TEST(Startup, FirstRunWaitsForTheTermsThenLoadsAndCountsTheRun) {
@@ -78,12 +87,9 @@ TEST(Startup, RunCountHoldsAtItsLargestValue) {
 // The resources of start-up alone: no lobby page, so its start actions are skipped.
 TEST(Startup, WithoutALobbyPageTheLoadingScreenStillCloses) {
     TempFolder resources;
-    for (const char* file :
-         {"Scenes/Main.prefab", "Prefabs/Common/LoadingUI.prefab", "Prefabs/Common/WelcomeUI.prefab",
-          "CommonTools/AdsSuperManager.prefab", "Settings.json"}) {
-        std::filesystem::create_directories((resources.path / file).parent_path());
-        std::filesystem::copy_file(std::filesystem::path(ORVANTA_RESOURCE_DIR) / file, resources.path / file);
-    }
+    CopyResources(resources,
+                  {"Scenes/Main.prefab", "Prefabs/Common/LoadingUI.prefab", "Prefabs/Common/WelcomeUI.prefab",
+                   "CommonTools/AdsSuperManager.prefab", "Settings.json"});
     TempFolder data;
     GameSession game(data.path, resources.path);
     game.player().Wait(0.1);
@@ -94,11 +100,8 @@ TEST(Startup, WithoutALobbyPageTheLoadingScreenStillCloses) {
 
 TEST(Startup, MissingLoadingScreenStillAsksForTheTermsOnAFirstRun) {
     TempFolder resources;
-    for (const char* file : {"Scenes/Main.prefab", "Prefabs/Common/WelcomeUI.prefab",
-                             "CommonTools/AdsSuperManager.prefab", "Settings.json"}) {
-        std::filesystem::create_directories((resources.path / file).parent_path());
-        std::filesystem::copy_file(std::filesystem::path(ORVANTA_RESOURCE_DIR) / file, resources.path / file);
-    }
+    CopyResources(resources, {"Scenes/Main.prefab", "Prefabs/Common/WelcomeUI.prefab",
+                              "CommonTools/AdsSuperManager.prefab", "Settings.json"});
     TempFolder data;
     GameSession game(data.path, resources.path);
     auto& player = game.player();
@@ -118,11 +121,8 @@ TEST(Startup, MissingLoadingScreenStillAsksForTheTermsOnAFirstRun) {
 // gate still stands: a first run never goes on without the terms.
 TEST(Startup, TermsGateWithoutItsAcceptButtonSaysSo) {
     TempFolder resources;
-    for (const char* file : {"Scenes/Main.prefab", "Prefabs/Common/LoadingUI.prefab",
-                             "CommonTools/AdsSuperManager.prefab", "Settings.json"}) {
-        std::filesystem::create_directories((resources.path / file).parent_path());
-        std::filesystem::copy_file(std::filesystem::path(ORVANTA_RESOURCE_DIR) / file, resources.path / file);
-    }
+    CopyResources(resources, {"Scenes/Main.prefab", "Prefabs/Common/LoadingUI.prefab",
+                              "CommonTools/AdsSuperManager.prefab", "Settings.json"});
     resources.Write("Prefabs/Common/WelcomeUI.prefab", R"({"name": "WelcomeUI",
         "components": [{"type": "Canvas", "sortingOrder": 20}, {"type": "WelcomeUICtrl"}],
         "children": [{"name": "Content", "children": [{"name": "Terms", "components": [{"type": "Button"}]}]}]})");

@@ -4,11 +4,11 @@
 #include "LobbySession.h"
 
 #include "app/data/PrefsKeys.h"
+#include "app/guide/ITouristGuide.h"
 #include "engine/core/Object.h"
 #include "engine/store/Prefs.h"
 #include "support/LogCapture.h"
 #include "tutorials/HightLinghtMask.h"
-#include "tutorials/ITouristGuide.h"
 #include "tutorials/TouristGuideManager.h"
 #include "tutorials/tourist/VideoPukerGameMainToruiGuide.h"
 #include "tutorials/tourist/VidoGameTouristGuideUICtrl.h"

@@ -1,8 +1,8 @@
 #include "tutorials/bingo/BingoGuide_3.h"
 
+#include "app/guide/ITouristGuide.h"
 #include "engine/core/Object.h"
 #include "tutorials/GuideParts.h"
-#include "tutorials/ITouristGuide.h"
 #include "tutorials/bingo/BingoGuideCells.h"
 #include "tutorials/bingo/BingoGuidePanel.h"
 

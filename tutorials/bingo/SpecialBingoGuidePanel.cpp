@@ -1,5 +1,6 @@
 #include "tutorials/bingo/SpecialBingoGuidePanel.h"
 
+#include "app/guide/GuideManager.h"
 #include "app/screens/GamePalyType.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/RequireChild.h"
 #include "engine/ui/Button.h"
-#include "tutorials/GuideManager.h"
 #include "tutorials/GuideParts.h"
 #include "tutorials/GuideTyping.h"
 #include "tutorials/HightLinghtMask.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/guide/SpecialBingoGuideSeam.h"
 #include "engine/callback/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -16,7 +17,7 @@ class Object;
 // The scripted first speed bingo round's hints: a pointer at the cell to daub for each planned
 // call, the next-ball button lit for the call that no card holds, a figure with a typed greeting
 // at the first call, and the closing box that ends the line and hands the round back.
-class SpecialBingoGuidePanel final : public engine::Component {
+class SpecialBingoGuidePanel final : public engine::Component, public ISpecialBingoGuide {
 public:
     static constexpr double typeDelay = 0.5;
     static constexpr float typeSeconds = 1.3F;
@@ -41,14 +42,14 @@ public:
     static SpecialBingoGuidePanel* TryOpenGuide(engine::Callback<> mackGameOver);
 
     // Shows the hint of one planned call, 1 to 5.
-    void OpenGuide(int guideId);
-    void CloseGuieStep() { CloseAll(); }
+    void OpenGuide(int guideId) override;
+    void CloseGuieStep() override { CloseAll(); }
     void CloseAll();
     void SetWonManStates(bool setStates);
     void ShowNextBall(bool setStates);
     void ShowWonMan(bool setStates, const engine::Callback<>& back);
     // Ends the line and shows the closing box.
-    void OnGuideModeHappenBingo() { OpenGuideEndUI(); }
+    void OnGuideModeHappenBingo() override { OpenGuideEndUI(); }
     void OpenGuideEndUI();
     // The closing box's "Ok": closes the panel and hands the round back, once.
     void OnClickButton();

@@ -1,10 +1,10 @@
 #include "tutorials/tourist/TouristGuideUICtrl.h"
 
+#include "app/guide/ITouristGuide.h"
 #include "app/screens/UIManager.h"
 #include "app/util/SchudleManger.h"
 #include "engine/core/Object.h"
 #include "tutorials/GuideParts.h"
-#include "tutorials/ITouristGuide.h"
 #include "tutorials/TouristGuideManager.h"
 
 namespace {

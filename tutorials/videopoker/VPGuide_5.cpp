@@ -1,9 +1,9 @@
 #include "tutorials/videopoker/VPGuide_5.h"
 
+#include "app/guide/GuideManager.h"
 #include "app/screens/GamePalyType.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "tutorials/GuideManager.h"
 #include "tutorials/GuideParts.h"
 
 void VPGuide_5::StartChildHint() {

@@ -2,6 +2,7 @@
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/effects/ColorAnimation.h"
+#include "app/guide/TouristGuideSeam.h"
 #include "app/screens/GamePalyType.h"
 #include "app/screens/GameTypeMannager.h"
 #include "app/screens/UIManager.h"
@@ -19,8 +20,6 @@
 #include "poker/legacy/views/PukerHeadRwardShowUICtrl.h"
 #include "poker/legacy/views/PukerListCtrl.h"
 #include "poker/legacy/views/VideoPukerWinTipUICtrl.h"
-#include "tutorials/TouristGuideManager.h"
-#include "tutorials/tourist/VideoPukerGameMainToruiGuide.h"
 
 #include <algorithm>
 #include <limits>
@@ -62,7 +61,7 @@ void VideoPukerGameMainUICtrl::Awake() {
 
 void VideoPukerGameMainUICtrl::Start() {
     SoundManager::instance().PlayBackGround(SoundType::VP_Background);
-    TouristGuideManager::ToristGuide(TouristGuideIndex, *this);
+    TouristGuideSeam::ToristGuide(TouristGuideIndex, *this);
     InitGameMain();
     _mRwardManager = std::make_shared<VideoPukerRewardManarger>();
     if (auto* group = Owner().GetComponent<engine::CanvasGroup>()) {
@@ -517,7 +516,5 @@ void VideoPukerGameMainUICtrl::GuideDealt() {
 }
 
 void VideoPukerGameMainUICtrl::ContinueGuide() {
-    if (VideoPukerGameMainToruiGuide* guide = VideoPukerGameMainToruiGuide::instance.Get()) {
-        guide->ContiuneGuide();
-    }
+    TouristGuideSeam::ContiuneGuide();
 }

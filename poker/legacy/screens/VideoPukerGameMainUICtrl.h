@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/guide/ITouristGuide.h"
 #include "app/screens/GameAsset.h"
 #include "app/util/SchudleManger.h"
 #include "engine/callback/Callback.h"
 #include "engine/callback/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "tutorials/ITouristGuide.h"
 
 #include <array>
 #include <memory>

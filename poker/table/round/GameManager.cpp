@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -138,6 +139,9 @@ void GameManager::SetLastBetIndex(int currIndex) const {
 void GameManager::ReserTotalDeck() {
     for (MultiPoker& hand : multiPokers) {
         hand.DealCard();
+    }
+    if (!nextDealOrder.empty()) {
+        OrderMainMultiPokerDeckFromGuide(std::exchange(nextDealOrder, {}));
     }
 }
 

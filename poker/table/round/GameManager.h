@@ -64,6 +64,8 @@ public:
     int GetDefaultBetStart(int times) const;
     void SetLastBetIndex(int currIndex) const;
 
+    // Reshuffles every hand's deck; cards waiting in nextDealOrder then go on top of the main
+    // hand's deck, so they are the deal.
     void ReserTotalDeck();
     void OrderMainMultiPokerDeckFromGuide(const std::vector<int>& orderIndex);
     CardPtr GetCardData(int idLine, int pokerId);
@@ -100,6 +102,9 @@ public:
     std::vector<MultiPoker> multiPokers;
     std::optional<std::vector<int>> currWildJokerPoker;
     std::map<std::string, int, std::less<>> dict_RewardCount;
+    // Poker numbers the next deal takes first, in order; empty in a normal game. A scripted test
+    // sets it to play a known hand.
+    std::vector<int> nextDealOrder;
 
 private:
     static std::uint64_t Below(std::uint64_t bound);

@@ -5,133 +5,96 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// How the game plays an entry, which decides the folder (and suffixes) of its files.
-enum class Use {
-    Music,         // "Sound/" + text
-    VideoPoker,    // "Sound/VideoPoker/" + text
-    Bingo,         // "Sound/Bingo/" + text
-    Both,          // either effect folder, depending on the screen
-    DoubleUpCount, // "Sound/VideoPoker/" + text + the double-up count 0 to 4
-    BingoCount,    // "Sound/Bingo/" + text + the count 1 to 4
-    Slots,         // played by nothing; generated below "Sound/Slots/"
+// The effect folders, and the folder a call of the sound manager plays its name from.
+constexpr std::string_view videoPokerFolder = "Sound/VideoPoker/";
+constexpr std::string_view bingoFolder = "Sound/Bingo/";
+const std::map<std::string, std::string_view, std::less<>> callFolders{
+    {"PlayVideoPokerSound", videoPokerFolder},
+    {"PlayBingoSound", bingoFolder},
+    {"PlayLoopEffectSound", bingoFolder},
+    {"PlayBingo", bingoFolder},
+    {"PlayBackGround", "Sound/"},
 };
 
-struct Row {
-    std::string_view field;
-    Use use;
+// A use of an entry in the game's code, and the folder that use plays it from.
+struct Use {
+    std::string where; // file:line, for the message
+    std::string field;
+    std::string_view folder;
 };
 
-constexpr Row rows[] = {
-    {"VP_Background", Use::Music},
-    {"Bingo_Background", Use::Music},
-    {"collectBingo", Use::Bingo},
-    {"collect_now", Use::VideoPoker},
-    {"click", Use::Both},
-    {"card_flip", Use::VideoPoker},
-    {"typeWriter", Use::Both},
-    {"clickBet1", Use::VideoPoker},
-    {"clickBet5", Use::VideoPoker},
-    {"hold_card", Use::VideoPoker},
-    {"may_win", Use::VideoPoker},
-    {"win", Use::VideoPoker},
-    {"mega_win", Use::VideoPoker},
-    {"big_win", Use::VideoPoker},
-    {"super_win", Use::VideoPoker},
-    {"double_win", Use::DoubleUpCount},
-    {"freeride", Use::VideoPoker},
-    {"multi_level", Use::VideoPoker},
-    {"go321", Use::Bingo},
-    {"add_time", Use::Bingo},
-    {"bad_daub", Use::Bingo},
-    {"bonus_get", Use::Bingo},
-    {"close_menu", Use::Bingo},
-    {"daub", Use::Bingo},
-    {"daub_coin", Use::Bingo},
-    {"daub_events", Use::Bingo},
-    {"daub_xp", Use::Bingo},
-    {"daub_chest", Use::Bingo},
-    {"daub_wrong", Use::Bingo},
-    {"gem_move", Use::Bingo},
-    {"last15", Use::Bingo},
-    {"last10_1", Use::Bingo},
-    {"last10_2", Use::Bingo},
-    {"next_ball", Use::Bingo},
-    {"open_chest", Use::Bingo},
-    {"powerup_charge", Use::Bingo},
-    {"powerup_use", Use::Bingo},
-    {"ready_go", Use::Bingo},
-    {"rocket", Use::Bingo},
-    {"round_over", Use::Bingo},
-    {"cooldown", Use::Bingo},
-    {"level_up", Use::Bingo},
-    {"blackout", Use::Bingo},
-    {"bingo", Use::BingoCount},
-    {"slots_of5akind", Use::Slots},
-    {"slots_back_game", Use::Slots},
-    {"slots_button_spin", Use::Slots},
-    {"slots_big_win", Use::Slots},
-    {"slots_bonus_get", Use::Slots},
-    {"slots_chest_open", Use::Slots},
-    {"slots_click_sound", Use::Slots},
-    {"slots_double_flip", Use::Slots},
-    {"slots_double_win", Use::Slots},
-    {"slots_double_lost", Use::Slots},
-    {"slots_fly", Use::Slots},
-    {"slots_free_spin", Use::Slots},
-    {"slots_gem_get", Use::Slots},
-    {"slots_get_chest", Use::Slots},
-    {"slots_level_up", Use::Slots},
-    {"slots_puzzle", Use::Slots},
-    {"slots_puzzle_click", Use::Slots},
-    {"slots_reel_stop", Use::Slots},
-    {"slots_wild3", Use::Slots},
-    {"slots_light", Use::Slots},
-    {"slots_puzzle_comp", Use::Slots},
-    {"slots_quick_roll", Use::Slots},
-    {"slots_spin2", Use::Slots},
-    {"slots_Bigwin2", Use::Slots},
-    {"slots_light_off", Use::Slots},
-    {"slots_light_on", Use::Slots},
-};
-
-std::vector<std::string> InFolder(std::string_view folder, std::string_view text,
-                                  std::initializer_list<int> counts = {}) {
-    const std::string base = std::string(folder) + std::string(text);
-    if (counts.size() == 0) {
-        return {base};
-    }
-    std::vector<std::string> paths;
-    for (const int count : counts) {
-        paths.push_back(base + std::to_string(count));
-    }
-    return paths;
+std::string TextOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-std::vector<std::string> PathsOf(std::string_view text, Use use) {
-    switch (use) {
-    case Use::Music:
-        return InFolder("Sound/", text);
-    case Use::VideoPoker:
-        return InFolder("Sound/VideoPoker/", text);
-    case Use::Bingo:
-        return InFolder("Sound/Bingo/", text);
-    case Use::Both:
-        return {InFolder("Sound/VideoPoker/", text)[0], InFolder("Sound/Bingo/", text)[0]};
-    case Use::DoubleUpCount:
-        return InFolder("Sound/VideoPoker/", text, {0, 1, 2, 3, 4});
-    case Use::BingoCount:
-        return InFolder("Sound/Bingo/", text, {1, 2, 3, 4});
-    case Use::Slots:
-        return InFolder("Sound/Slots/", text);
+// Every entry the game's code passes to the sound manager, read from the code itself, so that a
+// call that plays a name from a folder holding no such file is found. An entry passed on
+// through a table or a return value plays from its game's folder; names completed with a count
+// are checked on their own below.
+std::vector<Use> UsesInTheCode() {
+    const std::regex mention(R"(SoundType::(\w+))");
+    const std::regex call(R"((\w+)\(\s*(?:std::string\(\s*)?$)");
+    const std::regex completed(R"(^\s*\)\s*\+)");
+    std::vector<Use> uses;
+    const std::filesystem::path source(ORVANTA_SOURCE_DIR);
+    for (const char* top : {"app", "bingo", "poker", "lobby", "tutorials", "monetisation"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(source / top)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".cpp" && extension != ".h") {
+                continue;
+            }
+            const std::string text = TextOf(entry.path());
+            for (std::sregex_iterator it(text.begin(), text.end(), mention), end; it != end; ++it) {
+                const auto at = static_cast<std::size_t>(it->position());
+                const std::string before = text.substr(at < 60 ? 0 : at - 60, at < 60 ? at : 60);
+                const std::string after = text.substr(at + static_cast<std::size_t>(it->length()), 20);
+                if (std::regex_search(after, completed)) {
+                    continue;
+                }
+                std::string_view folder;
+                std::smatch caller;
+                if (std::regex_search(before, caller, call) && callFolders.contains(caller[1].str())) {
+                    folder = callFolders.find(caller[1].str())->second;
+                } else if (std::string_view(top) == "bingo") {
+                    folder = bingoFolder;
+                } else if (std::string_view(top) == "poker") {
+                    folder = videoPokerFolder;
+                } else {
+                    continue;
+                }
+                uses.push_back(
+                    {std::filesystem::relative(entry.path(), source).string() + ":" +
+                         std::to_string(1 +
+                                        std::count(text.begin(), text.begin() + static_cast<long>(at), '\n')),
+                     (*it)[1], folder});
+            }
+        }
     }
-    return {};
+    return uses;
+}
+
+const SoundType::Entry* Entry(std::string_view field) {
+    for (const auto& entry : SoundType::All) {
+        if (entry.field == field) {
+            return &entry;
+        }
+    }
+    return nullptr;
 }
 
 class SoundTypeTest : public ::testing::Test {
@@ -144,17 +107,46 @@ protected:
     engine::ResourceIndex index;
 };
 
-TEST_F(SoundTypeTest, TheTableHoldsTheSeventyEntriesInOrder) {
-    ASSERT_EQ(std::size(rows), SoundType::All.size());
-    for (std::size_t i = 0; i < SoundType::All.size(); ++i) {
-        EXPECT_EQ(SoundType::All[i].field, rows[i].field) << "entry " << i;
+TEST_F(SoundTypeTest, EveryEntryNamesAGeneratedSoundFile) {
+    for (const auto& entry : SoundType::All) {
+        const std::string text(entry.text);
+        bool found = false;
+        for (const char* folder : {"Sound/", "Sound/VideoPoker/", "Sound/Bingo/", "Sound/Slots/"}) {
+            found = found || HasSound(folder + text);
+            for (int count = 0; count <= 4; ++count) {
+                found = found || HasSound(folder + text + std::to_string(count));
+            }
+        }
+        EXPECT_TRUE(found) << entry.field << ": no sound file is named " << text;
     }
 }
 
-TEST_F(SoundTypeTest, EveryEntryNamesAGeneratedSoundFileWhereItIsPlayed) {
-    for (std::size_t i = 0; i < SoundType::All.size(); ++i) {
-        for (const std::string& path : PathsOf(SoundType::All[i].text, rows[i].use)) {
-            EXPECT_TRUE(HasSound(path)) << SoundType::All[i].field << ": no file for " << path;
+TEST_F(SoundTypeTest, EveryUseFindsItsFileWhereItIsPlayed) {
+    const auto uses = UsesInTheCode();
+    ASSERT_GT(uses.size(), 50U) << "the game's sound calls are no longer found";
+    for (const Use& use : uses) {
+        const auto* entry = Entry(use.field);
+        if (entry == nullptr) {
+            continue; // SoundType::All or Entry
+        }
+        const std::string path = std::string(use.folder) + std::string(entry->text);
+        EXPECT_TRUE(HasSound(path)) << use.where << " plays " << use.field << ": no file for " << path;
+    }
+}
+
+// The two names completed by their callers with a count: the double-up's 0 to 4 and the
+// bingo count's 1 to 4.
+TEST_F(SoundTypeTest, CountedSoundsHaveAFileForEveryCount) {
+    const struct {
+        std::string_view text;
+        std::string_view folder;
+        int first;
+        int last;
+    } cases[] = {{SoundType::double_win, videoPokerFolder, 0, 4}, {SoundType::bingo, bingoFolder, 1, 4}};
+    for (const auto& c : cases) {
+        for (int count = c.first; count <= c.last; ++count) {
+            const std::string path = std::string(c.folder) + std::string(c.text) + std::to_string(count);
+            EXPECT_TRUE(HasSound(path)) << path;
         }
     }
 }

@@ -3,10 +3,17 @@
 #include "app/data/ProjectConstString.h"
 #include "app/startup/AppConstString.h"
 #include "engine/os/OsServices.h"
+#include "engine/resources/ResourceIndex.h"
+#include "support/PrefsGolden.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+using engine::testing::PrefsGolden;
 using engine::testing::TestEngine;
 
 namespace {
@@ -48,11 +55,26 @@ TEST(AppConst, TemporaryFoldersLieInTheDataFolder) {
     EXPECT_EQ(ProjectConstString::gameTempTextureDir(), "/data/orvanta/GameTemp/GameTempTexturePath/");
 }
 
-TEST(AppConst, ConstantsKeepTheirTexts) {
-    EXPECT_EQ(AppConstString::videoPukerGameTypeLevelSelect, "Sprite/VideoPoker/TypeSelect/");
-    EXPECT_EQ(AppConstString::mulitPukerNowPlayerLineCountkey, "mulitPukerNowPlayerLineCountkey");
-    EXPECT_EQ(AppConstString::VPCommonSpritePath, "");
-    EXPECT_EQ(ProjectConstString::GameTempTextureName, "temp.jpg");
+TEST(AppConst, ResourceFoldersHoldTheirResources) {
+    const std::filesystem::path built(ORVANTA_RESOURCE_DIR);
+    for (const std::string_view folder :
+         {AppConstString::pukerSpritePath, AppConstString::videoPukerGameTypeTitlePath,
+          AppConstString::videoPukerGameTypeLevelSelect, AppConstString::videoPukerGameMainPrefabs,
+          AppConstString::videoPukerBackSpritePath, AppConstString::videoPukerCommonSpritePath}) {
+        const auto path = built / folder;
+        EXPECT_TRUE(std::filesystem::is_directory(path) && !std::filesystem::is_empty(path)) << folder;
+    }
+    engine::ResourceIndex index;
+    index.AddRoot(built);
+    EXPECT_TRUE(index.Resolve(AppConstString::videoRulersConfigPath, engine::ResourceKind::Text));
+    EXPECT_TRUE(index.Resolve(AppConstString::VPCommonSpritePath + "draw", engine::ResourceKind::Sprite));
+}
+
+TEST(AppConst, TheLineCountKeyIsAStoredKey) {
+    const auto key = PrefsGolden::Find(PrefsGolden::Read(), AppConstString::mulitPukerNowPlayerLineCountkey);
+    ASSERT_TRUE(key) << AppConstString::mulitPukerNowPlayerLineCountkey << " is not in "
+                     << PrefsGolden::File();
+    EXPECT_EQ(key->kind, "int");
 }
 
 TEST(ProjectCommonFunction, CoustomHeadPicNeverCallsBack) {

@@ -1,10 +1,10 @@
 #include "bingo/video/VdioBingoPlanner.h"
 #include "app/data/PlayerGlobalData.h"
 #include "bingo/ChiSquare.h"
+#include "bingo/card/BingoTimeGamePanelCtrl.h"
 #include "bingo/data/PlayerDataMannager.h"
 #include "bingo/video/BingoCountManager.h"
 #include "bingo/video/CardLines.h"
-#include "bingo/video/VdioBingoSimulation.h"
 #include "engine/random/Random.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPrefsStore.h"
@@ -52,7 +52,7 @@ protected:
     static std::vector<std::vector<int>> Deal(int cards) {
         std::vector<std::vector<int>> panels;
         for (int i = 0; i < cards; ++i) {
-            panels.push_back(VdioBingoSimulation::DealCard());
+            panels.push_back(BingoTimeGamePanelCtrl::DealNumbers());
         }
         return panels;
     }

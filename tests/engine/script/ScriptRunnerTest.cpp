@@ -1,5 +1,6 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/log/LogExcerpt.h"
+#include "engine/store/PreferenceSystem.h"
 #include "engine/ui/Button.h"
 #include "support/UiFixture.h"
 
@@ -122,6 +123,7 @@ TEST_F(ScriptRunnerTest, BadLinesAreReportedWithTheirNumber) {
         {"expect Canvas/Count text", "expected: expect PATH text|active|sprite VALUE"},
         {"expect Canvas/Count active yes", "an active value is true or false, not yes"},
         {"click \"Canvas/Deal Button", "a quote is not closed"},
+        {"expect-store Coins", "expected: expect-store KEY VALUE"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(std::string("wait 0\n") + c.line), 1) << c.line;
@@ -228,6 +230,94 @@ TEST_F(ScriptRunnerTest, GameQuittingMidScriptFailsTheStepsLeft) {
         ->onClick.Subscribe(Callback<>::Closure(nullptr, [this] { ui.engine->RequestQuit(); }));
     EXPECT_EQ(Run("click \"Canvas/Deal Button\"\nexpect Canvas/Count text 1"), 1);
     EXPECT_EQ(runner.Failure(), "test.script:2: expect Canvas/Count text 1: the game quit before this step");
+}
+
+// The store of a saved game: expect-store reads each kind as the text a script writes.
+TEST_F(ScriptRunnerTest, ExpectStoreComparesTheStoredValueAsText) {
+    TempFolder data;
+    auto opened = PreferenceStore::Open(data.path);
+    ASSERT_NE(opened.store, nullptr);
+    PreferenceStore& store = ui.engine->AddSystem<PreferenceSystem>(std::move(opened.store)).Store();
+    store.SetString("SavePlayerDollarCount", "5000");
+    store.SetInt("PlayerCurrentLevel", 3);
+    store.SetFloat("LevelMapLastPosKey", 0.25f);
+    store.SetString("PlayerNameString", "Lucky Player");
+    store.SetString("PlayerTitle", "");
+    EXPECT_EQ(Run("expect-store SavePlayerDollarCount 5000\nexpect-store PlayerCurrentLevel 3\n"
+                  "expect-store LevelMapLastPosKey 0.25\nexpect-store PlayerNameString Lucky Player\n"
+                  "expect-store PlayerTitle \"\"\n"),
+              0)
+        << runner.Failure();
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"expect-store SavePlayerDollarCount 5600", "found 5000"},
+        {"expect-store PlayerCurrentLevel 3.0", "found 3"},
+        {"expect-store PlayerTitle none", "found an empty text"},
+        {"expect-store PlayerXpNumber 0", "nothing is stored under PlayerXpNumber"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(std::string("wait 0\n") + c.line), 1) << c.line;
+        EXPECT_EQ(runner.Failure(), std::string("test.script:2: ") + c.line + ": " + c.message);
+    }
+}
+
+TEST_F(ScriptRunnerTest, ExpectStoreWithoutAStoreFails) {
+    EXPECT_EQ(Run("expect-store SavePlayerDollarCount 5000"), 1);
+    EXPECT_EQ(runner.Failure(),
+              "test.script:1: expect-store SavePlayerDollarCount 5000: the game has no store");
+}
+
+// A step the game adds: its words are checked as the script is read, so a bad line stops the
+// script before its first step, and it acts in its turn.
+TEST_F(ScriptRunnerTest, AddedStepsAreCheckedFirstAndRunInTurn) {
+    std::vector<ScriptExtensions::Words> ran;
+    ASSERT_TRUE(runner.Extensions().Add(
+        "fix-deal",
+        [](const ScriptExtensions::Words& words) -> std::optional<std::string> {
+            if (words.empty()) {
+                return "expected: fix-deal CARD...";
+            }
+            return std::nullopt;
+        },
+        [&](const ScriptExtensions::Words& words) {
+            ran.push_back(words);
+            return words[0] == "none" ? StepResult::Fail("no poker screen is open") : StepResult::Pass();
+        }));
+    EXPECT_EQ(Run("fix-deal AS \"10 H\"\nclick \"Canvas/Deal Button\"\nfix-deal KD\n"), 0)
+        << runner.Failure();
+    EXPECT_EQ(ran, (std::vector<ScriptExtensions::Words>{{"AS", "10 H"}, {"KD"}}));
+    EXPECT_EQ(clicks, 1);
+
+    ran.clear();
+    EXPECT_EQ(Run("click \"Canvas/Deal Button\"\nfix-deal\n"), 1);
+    EXPECT_EQ(runner.Failure(), "test.script:2: fix-deal: expected: fix-deal CARD...");
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(clicks, 1) << "nothing ran before the bad line was found";
+
+    EXPECT_EQ(Run("fix-deal none\nclick \"Canvas/Deal Button\"\n"), 1);
+    EXPECT_EQ(runner.Failure(), "test.script:1: fix-deal none: no poker screen is open");
+    EXPECT_EQ(clicks, 1) << "nothing runs after the failure";
+}
+
+TEST_F(ScriptRunnerTest, AStepIsAddedOnceAndNeverOverABuiltInOne) {
+    ScriptExtensions& steps = runner.Extensions();
+    EXPECT_FALSE(steps.Add("click", {}, [](const ScriptExtensions::Words&) { return StepResult::Pass(); }));
+    EXPECT_FALSE(
+        steps.Add("expect-store", {}, [](const ScriptExtensions::Words&) { return StepResult::Pass(); }));
+    EXPECT_TRUE(
+        steps.Add("fix-calls", {}, [](const ScriptExtensions::Words&) { return StepResult::Pass(); }));
+    EXPECT_FALSE(
+        steps.Add("fix-calls", {}, [](const ScriptExtensions::Words&) { return StepResult::Fail("x"); }));
+    EXPECT_EQ(Run("fix-calls 7 12\nclick \"Canvas/Deal Button\""), 0) << runner.Failure();
+    EXPECT_EQ(clicks, 1) << "the built-in click is still the engine's";
+}
+
+// A program without the game's steps reads them as unknown, as a normal run would.
+TEST_F(ScriptRunnerTest, WithoutTheGameItsStepsAreUnknown) {
+    EXPECT_EQ(Run("fix-deal AS KS"), 1);
+    EXPECT_EQ(runner.Failure(), "test.script:1: fix-deal AS KS: unknown command fix-deal");
 }
 
 } // namespace

@@ -291,6 +291,22 @@ TEST(PreferenceStore, UnusableFileIsMovedAsideAndAFreshStoreBegins) {
                               "INSERT INTO prefs VALUES ('key0', 0, 1)");
          },
          "the key column of the prefs table is not unique"},
+        // Reads go through, but SQLite's writes then meet a tree out of order, and the saves fail.
+        {"keys out of order in the file",
+         [](const auto& folder, const auto& file) {
+             {
+                 auto store = OpenStore(folder);
+                 for (const char* key : {"key-a", "key-b", "key-c"}) {
+                     store->SetInt(key, 1);
+                 }
+             }
+             std::string bytes = ReadBytes(file);
+             const std::size_t at = bytes.find("key-a");
+             ASSERT_NE(at, std::string::npos);
+             ASSERT_EQ(bytes.find("key-a", at + 1), std::string::npos);
+             Overwrite(file, static_cast<std::streamoff>(at), "key-z");
+         },
+         "integrity check: row not in PRIMARY KEY order for prefs"},
         {"a prefs table without its kind column",
          [](const auto&, const auto& file) {
              ExecuteSql(

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <numeric>
@@ -16,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -72,6 +74,70 @@ std::string ShippedRules() {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// Every hand of the deck is compared only in the soak run (ORVANTA_SOAK_HANDS=all); the default run
+// compares a hand of every signature and a seeded sample.
+bool EveryHand() {
+    const char* asked = std::getenv("ORVANTA_SOAK_HANDS");
+    return asked != nullptr && std::string_view(asked) == "all";
+}
+
+// Calls visit(a, b, c, d, e) for every five of n cards, a < b < c < d < e, until it returns false.
+template <typename Visit> void ForEachHand(size_t n, Visit&& visit) {
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b)
+            for (size_t c = b + 1; c < n; ++c)
+                for (size_t d = c + 1; d < n; ++d)
+                    for (size_t e = d + 1; e < n; ++e) {
+                        if (!visit(a, b, c, d, e)) {
+                            return;
+                        }
+                    }
+}
+
+// One hand of each signature that the deck's cards can make, from the signature's evaluator
+// representative, its cards laid highest first as the walk over every hand lays them: so no
+// Ten to Ace lies in order, and the sequential royal's row is never reached.
+std::vector<HandSignature::Hand> HandOfEverySignature(const std::vector<std::shared_ptr<const Card>>& cards) {
+    std::map<int, size_t> naturalAt;
+    std::vector<size_t> wildAt;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i]->IsWild()) {
+            wildAt.push_back(i);
+        } else {
+            naturalAt[static_cast<int>(cards[i]->suit) + static_cast<int>(cards[i]->value)] = i;
+        }
+    }
+    std::vector<HandSignature::Hand> hands;
+    for (int signature = 0; signature < HandSignature::Count; ++signature) {
+        const auto representative = HandSignature::Representative(signature);
+        if (!representative) {
+            continue;
+        }
+        std::array<size_t, PreparedHand::HandSize> at{};
+        size_t wilds = 0;
+        bool dealable = true;
+        for (size_t i = 0; i < at.size() && dealable; ++i) {
+            const int index = (*representative)[i];
+            const auto natural = naturalAt.find(index);
+            if (index == PreparedHand::WildIndex && wilds < wildAt.size()) {
+                at[i] = wildAt[wilds++];
+            } else if (index != PreparedHand::WildIndex && natural != naturalAt.end()) {
+                at[i] = natural->second;
+            } else {
+                dealable = false;
+            }
+        }
+        if (!dealable) {
+            continue;
+        }
+        std::ranges::sort(at, std::greater<>());
+        HandSignature::Hand hand{};
+        std::ranges::transform(at, hand.begin(), [&cards](size_t i) { return cards[i].get(); });
+        hands.push_back(hand);
+    }
+    return hands;
 }
 
 // What a player sees of a row: its name and its pay for 1 to 5 coins.
@@ -158,21 +224,32 @@ TEST_P(ShippedRulersTest, EveryHandOfTheDeckLooksAsOnTheModernPaytable) {
     };
     // Highest card first, so no Ten-to-Ace lies in order: the order of the cards is checked on its own.
     const size_t n = cards.size();
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool everyHand = false;
-#else
-    constexpr bool everyHand = true;
-#endif
+    const auto handAt = [&](size_t a, size_t b, size_t c, size_t d, size_t e) {
+        return HandSignature::Hand{cards[e].get(), cards[d].get(), cards[c].get(), cards[b].get(),
+                                   cards[a].get()};
+    };
+    const bool everyHand = EveryHand();
     if (everyHand) {
-        for (size_t a = 0; a < n; ++a)
-            for (size_t b = a + 1; b < n; ++b)
-                for (size_t c = b + 1; c < n; ++c)
-                    for (size_t d = c + 1; d < n; ++d)
-                        for (size_t e = d + 1; e < n; ++e) {
-                            compare({cards[e].get(), cards[d].get(), cards[c].get(), cards[b].get(),
-                                     cards[a].get()});
-                        }
+        ForEachHand(n, [&](size_t a, size_t b, size_t c, size_t d, size_t e) {
+            compare(handAt(a, b, c, d, e));
+            return true;
+        });
     } else {
+        // A hand of every signature the deck can deal, which reaches every row the paytable
+        // gives, then a seeded sample.
+        std::set<int> wantedRows;
+        for (int row = -1; row < static_cast<int>(paytable->GetRowPokers().size()); ++row) {
+            if (std::get<0>(modernLooks.at(row)) != "SEQUENTIAL ROYAL FLUSH") {
+                wantedRows.insert(row);
+            }
+        }
+        for (const auto& hand : HandOfEverySignature(cards)) {
+            wantedRows.erase(paytable->FindRowIndex(hand));
+            compare(hand);
+        }
+        for (const int row : wantedRows) {
+            ADD_FAILURE() << "no hand makes " << std::get<0>(modernLooks.at(row));
+        }
         std::mt19937 random(static_cast<unsigned>(level));
         std::vector<size_t> order(n);
         for (int sample = 0; sample < 20000; ++sample) {

@@ -1,4 +1,5 @@
 #include "poker/legacy/VideoPukerDataMannager.h"
+#include "support/PrefsGolden.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,11 @@ TEST(VideoPukerDataMannagerTest, LineCountIndexPersistsThroughTheStore) {
     EXPECT_EQ(VideoPukerDataMannager::lineCountValue[0], 5);
     VideoPukerDataMannager::mulitPukerNowPlayerLineCount(2);
     EXPECT_EQ(store.at("mulitPukerNowPlayerLineCountkey"), 2);
+    // The key it writes is the one saved games hold, of the same kind.
+    const auto listed =
+        engine::testing::PrefsGolden::Find(engine::testing::PrefsGolden::Read(), store.begin()->first);
+    ASSERT_TRUE(listed) << store.begin()->first << " is not a key of the preference store";
+    EXPECT_EQ(listed->kind, "int");
     VideoPukerDataMannager::mulitPukerNowPlayerLineCount(3);
     EXPECT_EQ(VideoPukerDataMannager::mulitPukerNowPlayerLineCount(), 2);
     store["mulitPukerNowPlayerLineCountkey"] = 7;

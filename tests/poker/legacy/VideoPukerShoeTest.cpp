@@ -89,6 +89,42 @@ TEST_F(VideoPukerShoeTest, ARoundNeverDealsACodeTwice) {
     }
 }
 
+// A fixed deal comes off the shoe first, in its order; the rest of the shoe and the next fill
+// are shuffled as in any game with the same generator.
+TEST_F(VideoPukerShoeTest, AFixedDealIsDealtFirstOnceAndLeavesTheShuffleAlone) {
+    Configure(StandardLevels(), Joker);
+    const std::vector<int> fixed{11, 131, 152, 121, 111};
+    VideoPukerRewardManarger rules;
+    rules.nextDealOrder = fixed;
+    VideoPukerRewardManarger plain;
+    std::mt19937_64 start = random;
+    rules.ResetCanUsePuker();
+    random = start;
+    plain.ResetCanUsePuker();
+    for (const int code : fixed) {
+        EXPECT_EQ(rules.GetPuker(0), code);
+        std::erase(plain.canUsePukers, code);
+    }
+    EXPECT_TRUE(rules.nextDealOrder.empty());
+    EXPECT_EQ(rules.canUsePukers, plain.canUsePukers) << "the other cards keep their shuffled order";
+    EXPECT_FALSE(Holds(rules.tingyongPukers, 152)) << "the dealt Joker left the wild list";
+
+    start = random;
+    rules.ResetCanUsePuker();
+    random = start;
+    plain.ResetCanUsePuker();
+    EXPECT_EQ(rules.canUsePukers, plain.canUsePukers) << "the next fill is drawn as always";
+}
+
+TEST_F(VideoPukerShoeTest, AFixedCardTheShoeLacksIsSkipped) {
+    Configure(StandardLevels(), Deuces);
+    VideoPukerRewardManarger rules;
+    rules.nextDealOrder = {21, 131};
+    rules.ResetCanUsePuker();
+    EXPECT_EQ(rules.canUsePukers.size(), 52U);
+    EXPECT_EQ(rules.GetPuker(0), 131) << "a natural Two is no card of a deuces-wild shoe";
+}
+
 TEST_F(VideoPukerShoeTest, AnEmptyShoeIsFilledBeforeDealing) {
     Configure(StandardLevels(), Natural);
     VideoPukerRewardManarger rules;

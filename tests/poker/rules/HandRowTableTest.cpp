@@ -3,6 +3,7 @@
 #include "poker/rules/DefaultDeck.h"
 #include "poker/rules/DeucesAndJokerDeck.h"
 #include "poker/rules/DeucesWildDeck.h"
+#include "poker/rules/HandDetector.h"
 #include "poker/rules/JokerDeck.h"
 #include "poker/rules/PayoutController.h"
 
@@ -10,10 +11,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -31,13 +34,25 @@ std::vector<Order> AllOrders() {
     return orders;
 }
 
-// Unoptimised builds (the sanitizer run) walk a fixed sample so the suite stays quick; optimised builds walk
-// every hand.
-#ifdef NDEBUG
-constexpr size_t HandStride = 1;
-#else
-constexpr size_t HandStride = 101;
-#endif
+// The default run walks a fixed sample of the hands; the soak (ORVANTA_SOAK_HANDS=all) walks every one.
+size_t HandStride() {
+    const char* asked = std::getenv("ORVANTA_SOAK_HANDS");
+    return asked != nullptr && std::string_view(asked) == "all" ? 1 : 101;
+}
+
+// A royal flush, natural or wild: the hands whose layout can make a sequential royal.
+bool IsRoyal(const HandSignature::Hand& hand) {
+    const Card* real = nullptr;
+    return std::ranges::all_of(hand, [&real](const Card* card) {
+        if (card->IsWild()) {
+            return true;
+        }
+        const bool fits = static_cast<int>(card->value) >= static_cast<int>(Card::Value::Ten) &&
+                          (real == nullptr || card->suit == real->suit);
+        real = card;
+        return fits;
+    });
+}
 
 // The paytables that deal from a deck of class D.
 template <typename D> std::vector<std::shared_ptr<PayoutConfig>> PaytablesOn() {
@@ -106,52 +121,70 @@ std::string Describe(const HandSignature::Hand& hand) {
     return text;
 }
 
-// Every five-card hand of every deck, its cards laid out in a position order that cycles through all 120
-// orders, gets from the table exactly the row that asking the rows' matchers in turn gives.
+// Every five-card hand of every deck (a sample by default), its cards laid out in a position order that
+// cycles through all 120 orders, and in every order when its layout can matter, gets from the table, by
+// cards and by codes, and from the detector exactly the row that asking the rows' matchers in turn gives.
 class HandRowTableOnDeckTest : public testing::TestWithParam<DeckCase> {};
 
 TEST_P(HandRowTableOnDeckTest, TableAgreesWithTheRulesOnEveryHand) {
     const auto orders = AllOrders();
     const auto paytables = GetParam().paytables();
     ASSERT_EQ(paytables.size(), GetParam().expectedPaytables);
-    {
-        const RulesOfDeck rules(paytables);
-        const auto& cards = paytables.front()->deck->cards;
-        const size_t n = cards.size();
-        size_t counter = 0;
-        int failures = 0;
-        std::array<size_t, PreparedHand::HandSize> pick{};
-        for (pick[0] = 0; pick[0] < n; ++pick[0]) {
-            for (pick[1] = pick[0] + 1; pick[1] < n; ++pick[1]) {
-                for (pick[2] = pick[1] + 1; pick[2] < n; ++pick[2]) {
-                    for (pick[3] = pick[2] + 1; pick[3] < n; ++pick[3]) {
-                        for (pick[4] = pick[3] + 1; pick[4] < n; ++pick[4]) {
-                            if (counter++ % HandStride != 0) {
-                                continue;
-                            }
-                            const Order& order = orders[counter % orders.size()];
-                            HandSignature::Hand hand{};
+    const size_t stride = HandStride();
+    const RulesOfDeck rules(paytables);
+    int failures = 0;
+    const auto check = [&](const HandSignature::Hand& hand) {
+        const auto prepared = PreparedHand::FromCards(hand);
+        ASSERT_TRUE(prepared);
+        const CompactHand codes = HandKey::FromCards(hand);
+        ASSERT_TRUE(HandKey::IsDealt(codes)) << Describe(hand);
+        const std::vector<int> expected = rules.FirstRows(*prepared);
+        for (size_t t = 0; t < paytables.size(); ++t) {
+            HandDetector::instance().SetPayoutConfig(paytables[t]);
+            const auto& matcher = HandDetector::instance().GetHandPokerUnion(codes);
+            const int byCards = paytables[t]->FindRowIndex(hand);
+            const int byCodes = paytables[t]->FindRowIndex(codes);
+            const auto& want = expected[t] == HandRowTable::NoRow
+                                   ? HandDetector::PokerUnionNone
+                                   : paytables[t]->GetRowPokers()[static_cast<size_t>(expected[t])].PM;
+            if ((expected[t] != byCards || expected[t] != byCodes || matcher != want) && ++failures <= 10) {
+                ADD_FAILURE() << paytables[t]->modeName << ": " << Describe(hand) << "table rows " << byCards
+                              << " and " << byCodes << ", detector " << matcher->GetName() << ", rules row "
+                              << expected[t];
+            }
+        }
+    };
+    const auto& cards = paytables.front()->deck->cards;
+    const size_t n = cards.size();
+    size_t counter = 0;
+    std::array<size_t, PreparedHand::HandSize> pick{};
+    for (pick[0] = 0; pick[0] < n; ++pick[0]) {
+        for (pick[1] = pick[0] + 1; pick[1] < n; ++pick[1]) {
+            for (pick[2] = pick[1] + 1; pick[2] < n; ++pick[2]) {
+                for (pick[3] = pick[2] + 1; pick[3] < n; ++pick[3]) {
+                    for (pick[4] = pick[3] + 1; pick[4] < n; ++pick[4]) {
+                        HandSignature::Hand hand{};
+                        for (size_t i = 0; i < hand.size(); ++i) {
+                            hand[i] = cards[pick[i]].get();
+                        }
+                        const bool layoutMatters = IsRoyal(hand);
+                        if (counter++ % stride != 0 && !layoutMatters) {
+                            continue;
+                        }
+                        for (size_t k = 0; k < (layoutMatters ? orders.size() : 1); ++k) {
+                            const Order& order = orders[layoutMatters ? k : counter % orders.size()];
                             for (size_t i = 0; i < hand.size(); ++i) {
                                 hand[i] = cards[pick[order[i]]].get();
                             }
-                            const auto prepared = PreparedHand::FromCards(hand);
-                            ASSERT_TRUE(prepared);
-                            const std::vector<int> expected = rules.FirstRows(*prepared);
-                            for (size_t t = 0; t < paytables.size(); ++t) {
-                                const int actual = paytables[t]->FindRowIndex(hand);
-                                if (expected[t] != actual && ++failures <= 10) {
-                                    ADD_FAILURE() << paytables[t]->modeName << ": " << Describe(hand)
-                                                  << "table row " << actual << ", rules row " << expected[t];
-                                }
-                            }
+                            check(hand);
                         }
                     }
                 }
             }
         }
-        EXPECT_EQ(failures, 0) << paytables.front()->modeName << " and its deck mates";
-        EXPECT_EQ(counter, n * (n - 1) * (n - 2) * (n - 3) * (n - 4) / 120);
     }
+    EXPECT_EQ(failures, 0) << paytables.front()->modeName << " and its deck mates";
+    EXPECT_EQ(counter, n * (n - 1) * (n - 2) * (n - 3) * (n - 4) / 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, HandRowTableOnDeckTest,

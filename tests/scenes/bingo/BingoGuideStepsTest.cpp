@@ -3,11 +3,11 @@
 // and the closing message.
 #include "SpeedBingoPlayer.h"
 
+#include "app/guide/GuideManager.h"
+#include "app/guide/ITouristGuide.h"
 #include "engine/store/Prefs.h"
 #include "scenes/GuideHole.h"
 #include "support/LogCapture.h"
-#include "tutorials/GuideManager.h"
-#include "tutorials/ITouristGuide.h"
 #include "tutorials/bingo/BingoGuidePanel.h"
 #include "tutorials/bingo/BingoGuide_3.h"
 #include "tutorials/bingo/BingoGuide_8.h"

@@ -2,6 +2,7 @@
 // then the scripted first speed round, and the paths off that road.
 #include "SpeedBingoPlayer.h"
 
+#include "app/guide/GuideManager.h"
 #include "app/startup/AppConst.h"
 #include "bingo/bet/BingYaZhuaCtrl.h"
 #include "bingo/video/BingoGuideSeam.h"
@@ -9,7 +10,6 @@
 #include "scenes/GuideHole.h"
 #include "scenes/LobbySession.h"
 #include "support/LogCapture.h"
-#include "tutorials/GuideManager.h"
 #include "tutorials/bingo/BingoGuidePanel.h"
 #include "tutorials/bingo/SpecialBingoGuidePanel.h"
 

@@ -34,6 +34,39 @@ TEST_F(GameManagerTest, SetUpMakesOneDeckPerHand) {
     EXPECT_EQ(table.StandardPayoutMode, Paytable("BuildJacksOrBetter"));
 }
 
+// A fixed deal tops the main hand's deck once; every deck is shuffled as it would be anyway.
+TEST_F(GameManagerTest, AFixedDealTopsTheMainDeckOnceAndLeavesTheShuffleAlone) {
+    const std::vector<int> fixed{11, 131, 121, 111, 101};
+    Seed(7);
+    GameManager& plain = Table("BuildJacksOrBetter", 3);
+    plain.ReserTotalDeck();
+    std::vector<std::vector<GameManager::CardPtr>> expected;
+    for (const MultiPoker& hand : plain.multiPokers) {
+        expected.push_back(hand.Deck());
+    }
+    std::erase_if(expected[0], [&fixed](const GameManager::CardPtr& card) {
+        return std::ranges::find(fixed, card->PokerNumber) != fixed.end();
+    });
+
+    Seed(7);
+    GameManager& table = Table("BuildJacksOrBetter", 3);
+    table.nextDealOrder = fixed;
+    table.ReserTotalDeck();
+    EXPECT_TRUE(table.nextDealOrder.empty());
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        EXPECT_EQ(table.GetCardData(0, static_cast<int>(i))->PokerNumber, fixed[i]) << i;
+    }
+    EXPECT_EQ(table.multiPokers[0].Deck(), expected[0]) << "the main deck's other cards keep their order";
+    EXPECT_EQ(table.multiPokers[1].Deck(), expected[1]);
+    EXPECT_EQ(table.multiPokers[2].Deck(), expected[2]);
+
+    Seed(8);
+    plain.ReserTotalDeck();
+    Seed(8);
+    table.ReserTotalDeck();
+    EXPECT_EQ(table.multiPokers[0].Deck(), plain.multiPokers[0].Deck()) << "the next deal is drawn as always";
+}
+
 TEST_F(GameManagerTest, PayColumnsFollowTheRows) {
     GameManager& table = Table("BuildJacksOrBetter", 1);
     const auto& rows = table.CurrentPayoutMode->GetRowPokers();

@@ -1,26 +1,11 @@
-#include "tutorials/GuideManager.h"
+#include "app/guide/GuideManager.h"
 
 #include "app/data/PrefsKeys.h"
+#include "app/guide/GuidePanelSeam.h"
 #include "app/startup/AppConst.h"
 #include "engine/store/Prefs.h"
-#include "tutorials/bingo/BingoGuidePanel.h"
-#include "tutorials/videopoker/VideoPokerGuidePanel.h"
 
 #include <spdlog/spdlog.h>
-
-namespace {
-
-// Opens the line's panel when needed and the step on it.
-template <class Panel, class OpenStep> void OpenStepOn(OpenStep&& openStep) {
-    const bool wasOpen = Panel::instance() != nullptr;
-    Panel* panel = Panel::Open();
-    if (panel != nullptr && !openStep(*panel) && !wasOpen) {
-        // A panel opened for a step it lacks would only cover the screen.
-        panel->ClosePanel();
-    }
-}
-
-} // namespace
 
 bool GuideManager::HasLine(GamePalyType gamePalyType) {
     return gamePalyType == GamePalyType::VideoPokers || gamePalyType == GamePalyType::SpecialBingo ||
@@ -47,21 +32,12 @@ void GuideManager::TryOpenGuide(GamePalyType gamePalyType, ITouristGuide& host, 
     if (!HasLine(gamePalyType) || !CheckCanGuide(gamePalyType, index)) {
         return;
     }
-    if (gamePalyType == GamePalyType::VideoPokers) {
-        OpenStepOn<VideoPokerGuidePanel>(
-            [&](VideoPokerGuidePanel& panel) { return panel.OpenGuide(index, host); });
-    } else {
-        OpenStepOn<BingoGuidePanel>(
-            [&](BingoGuidePanel& panel) { return panel.OpenGuide(index, host, gamePalyType); });
-    }
+    GuidePanelSeam::OpenGuide(gamePalyType, host, index);
 }
 
 void GuideManager::SetGuideLineOver(GamePalyType gamePalyType) {
     PrefsKeys::LineKey.Set(GamePalyTypeName(gamePalyType), true);
-    if (gamePalyType != GamePalyType::VideoPokers) {
-        return;
-    }
-    if (VideoPokerGuidePanel* panel = VideoPokerGuidePanel::instance()) {
-        panel->ClosePanel();
+    if (gamePalyType == GamePalyType::VideoPokers) {
+        GuidePanelSeam::ClosePanel(gamePalyType);
     }
 }

@@ -7,7 +7,8 @@ class ITouristGuide;
 
 // The gate and dispatcher of the tutorial lines, one per game family with a line (video poker,
 // speed bingo, video bingo): whether a line may run, the step requests of the host screens and
-// the flag that ends a line. It is the only thing that opens a guide panel.
+// the flag that ends a line. It is the only thing that opens a guide panel, through the panels'
+// seam, so the games that ask need not know the tutorials.
 class GuideManager final : public engine::SingleObject<GuideManager> {
 public:
     // Does nothing; start-up calls it so the manager exists from the start.
