@@ -4,6 +4,7 @@
 #include "poker/intcard/VideoPukerRewardManarger.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <random>

@@ -5,6 +5,7 @@
 #include "app/startup/AppSettings.h"
 #include "bingo/data/PlayerDataMannager.h"
 #include "engine/host/Engine.h"
+#include "engine/json/Json.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzLog.h"
 #include "fuzz/support/ScratchFolder.h"

@@ -5,6 +5,7 @@
 #include "app/util/MiniJsonExtensions.h"
 #include "engine/core/Object.h"
 #include "engine/host/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/resources/Template.h"
 #include "engine/store/Prefs.h"
 #include "tutorials/tourist/TouristGuideUICtrl.h"
@@ -43,6 +44,8 @@ std::optional<std::int32_t> StateOf(const std::string& key, const engine::Json::
 }
 
 } // namespace
+
+std::optional<engine::Json::Value> TouristGuideManager::_touritstGuideData;
 
 engine::Json::Value TouristGuideManager::ReadTable(std::string_view text) {
     engine::Json::Value table = engine::Json::Value::object();

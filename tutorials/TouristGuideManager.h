@@ -2,7 +2,7 @@
 
 #include "app/screens/GameAsset.h"
 #include "app/screens/GamePalyType.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonValue.h"
 
 #include <optional>
 #include <string_view>
@@ -33,10 +33,10 @@ public:
     static void ForgetTable();
     // The table a stored text stands for: states that are no whole numbers are dropped and
     // those beyond 32 bits are clamped, each with a log line.
-    static engine::Json::Value ReadTable(std::string_view text);
+    static engine::JsonValue ReadTable(std::string_view text);
 
 private:
-    static engine::Json::Value& Table();
+    static engine::JsonValue& Table();
 
-    static inline std::optional<engine::Json::Value> _touritstGuideData;
+    static std::optional<engine::JsonValue> _touritstGuideData;
 };

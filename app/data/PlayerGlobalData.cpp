@@ -6,6 +6,7 @@
 #include "app/util/ResourceManager.h"
 #include "app/util/WWWResouceMannager.h"
 #include "engine/host/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/log/LogExcerpt.h"
 #include "engine/random/Random.h"
 #include "engine/resources/TextAsset.h"
@@ -72,6 +73,9 @@ std::string LevelText(int level) {
 }
 
 } // namespace
+
+std::optional<engine::Json::Value> PlayerGlobalData::s_GameLevelData;
+std::map<std::string, engine::Json::Value, std::less<>> PlayerGlobalData::playerNeedSavaData;
 
 std::string PlayerGlobalData::SavePlayerDollarCount() {
     return PrefsKeys::SavePlayerDollarCount.Get();

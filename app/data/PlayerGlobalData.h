@@ -5,7 +5,7 @@
 #include "app/data/TickText.h"
 #include "app/util/Vector3.h"
 #include "engine/callback/Callback.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonValue.h"
 #include "engine/math/Color.h"
 
 #include <array>
@@ -63,9 +63,9 @@ public:
     // The world size of one local unit of the start-up object, measured at start-up.
     static inline Vector3 localToWorldRate{1, 1, 1};
     // Caches, filled on first use.
-    static inline std::optional<engine::Json::Value> s_GameLevelData;
+    static std::optional<engine::JsonValue> s_GameLevelData;
     static inline std::map<int, int> palyerYaZhuData;
-    static inline std::map<std::string, engine::Json::Value, std::less<>> playerNeedSavaData;
+    static std::map<std::string, engine::JsonValue, std::less<>> playerNeedSavaData;
     static constexpr std::string_view levelCongfigPath = "GameData/GameLevelData";
     static constexpr std::string_view levelSpritePath = "Sprite/LevelSprite/";
     static constexpr std::string_view playerHeadPicPath = "Sprite/VideoPoker/HeadPic/";
@@ -183,7 +183,7 @@ public:
     static TickText::Span TotalGetChipsRewardTime();
     static int nextLeveUpPlayTimes();
     // The bingo level table; none while it cannot be loaded.
-    static std::optional<engine::Json::Value> gameLevelData();
+    static std::optional<engine::JsonValue> gameLevelData();
     // The bet-step index remembered for gameNowPlayLevel in this run, -1 when none.
     static int lastYaZhuLevel();
     static void lastYaZhuLevel(int index);
@@ -211,18 +211,18 @@ public:
     // cannot be read shows built-in picture 1.
     static void SetHeadPicSprite(engine::Image* headIcon);
 
-    static std::optional<engine::Json::Value> GetLevelDataBylevel(int Level);
+    static std::optional<engine::JsonValue> GetLevelDataBylevel(int Level);
     static int GetUnlockLevel(int level);
     // A level of -1 means gameNowPlayLevel.
     static GamePayOutType GetPayOutTypeByLevel(int level);
 
     // A JSON object under `key` mapping each bingo level to one value, cached for the run.
-    static engine::Json::Value GetPlayerSaveData(std::string_view key, int defulet);
-    static void SavePlayerData(std::string_view key, const engine::Json::Value& value);
+    static engine::JsonValue GetPlayerSaveData(std::string_view key, int defulet);
+    static void SavePlayerData(std::string_view key, const engine::JsonValue& value);
 
 private:
-    static const engine::Json::Value* LoadedLevelData();
-    static engine::Json::Value& PlayerSaveTable(std::string_view key);
+    static const engine::JsonValue* LoadedLevelData();
+    static engine::JsonValue& PlayerSaveTable(std::string_view key);
     static std::optional<std::int64_t> ParseBalance(std::string_view text);
     using SpritePtr = std::shared_ptr<const engine::Sprite>;
     static std::string FirstBuiltInHeadPic();

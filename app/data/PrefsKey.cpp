@@ -1,6 +1,7 @@
 #include "app/data/PrefsKey.h"
 
 #include "app/data/TickText.h"
+#include "engine/json/Json.h"
 #include "engine/log/LogExcerpt.h"
 #include "engine/store/Prefs.h"
 

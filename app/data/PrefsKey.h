@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/PrefsKind.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,8 +37,8 @@ template <> struct PrefsValueTypes<PrefsKind::TickText> {
 };
 template <> struct PrefsValueTypes<PrefsKind::JsonText> {
     using Default = std::string_view; // the stored text a missing key stands for
-    using Value = engine::Json::Value;
-    using Input = const engine::Json::Value&;
+    using Value = engine::JsonValue;
+    using Input = const engine::JsonValue&;
 };
 
 // One key of the preference store: its exact name, its kind and the value a read of a missing key

@@ -1,6 +1,7 @@
 #include "app/startup/AppSettings.h"
 
 #include "engine/host/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/log/LogExcerpt.h"
 #include "engine/os/OsServices.h"
 #include "engine/resources/TextAsset.h"

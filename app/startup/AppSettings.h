@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/startup/GameChannel.h"
-#include "engine/json/Json.h"
 
 #include <map>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/host/Engine.h"
+#include "engine/json/Json.h"
 
 #include <cmath>
 #include <spdlog/spdlog.h>

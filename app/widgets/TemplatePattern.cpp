@@ -3,6 +3,7 @@
 #include "app/util/SchudleManger.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 

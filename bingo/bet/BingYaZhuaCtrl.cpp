@@ -20,6 +20,7 @@
 #include "bingo/data/Saturating.h"
 #include "bingo/ui/TopBarCtrl.h"
 #include "engine/core/RequireChild.h"
+#include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"

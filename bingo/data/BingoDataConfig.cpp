@@ -2,6 +2,7 @@
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/PrefsKeys.h"
+#include "engine/json/Json.h"
 
 #include <spdlog/spdlog.h>
 

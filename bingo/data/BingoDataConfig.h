@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/json/Json.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>

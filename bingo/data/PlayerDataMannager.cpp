@@ -6,6 +6,7 @@
 #include "app/data/TickText.h"
 #include "app/util/CommonTools.h"
 #include "bingo/data/Saturating.h"
+#include "engine/json/Json.h"
 #include "engine/random/Random.h"
 #include "engine/store/Prefs.h"
 

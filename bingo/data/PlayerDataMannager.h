@@ -5,7 +5,7 @@
 #include "bingo/data/GameState.h"
 #include "bingo/data/ItemType.h"
 #include "bingo/data/RoundPause.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonValue.h"
 #include "engine/math/Color.h"
 
 #include <array>
@@ -82,14 +82,14 @@ public:
     static int bigJiangAddPerSecode();
 
     // The level table entry of a level; none when the table or the entry is missing.
-    static std::optional<engine::Json::Value> GetGameDataByGameLevel(int Level);
+    static std::optional<engine::JsonValue> GetGameDataByGameLevel(int Level);
     static std::optional<std::string> titlePath();
     static std::optional<std::string> backGroundPath();
     static std::vector<int> yaZhuLevel();
 
     // The jackpot and bonus pool of the level in play; every write saves the whole table.
-    static engine::Json::Value GetBigJingData(int level);
-    static std::optional<engine::Json::Value> GetBigJiangDefleudData(int level);
+    static engine::JsonValue GetBigJingData(int level);
+    static std::optional<engine::JsonValue> GetBigJiangDefleudData(int level);
     static std::int64_t DaJiangNumber();
     static void DaJiangNumber(std::int64_t coins);
     static std::int64_t PlayerStartDajingNumber();
@@ -117,21 +117,21 @@ public:
     // Power-up stocks.
     static std::string ToolsTypeToKey(ItemType type);
     static ItemType ToolsKeyToType(std::string_view key);
-    static engine::Json::Value InitToolsData();
+    static engine::JsonValue InitToolsData();
     static int GetToolsCount(ItemType type);
     static void ChangeToolsCount(ItemType type, int count, bool isSave);
     static void SaveToolsData();
-    static const engine::Json::Value& allToolsData();
+    static const engine::JsonValue& allToolsData();
 
     // Up to `count` distinct numbers of [min, max) in random order, from the shared pool.
     static std::vector<int> CreateNumbersForRange(int min, int max, int count, bool isfrehCanuseNuber);
     static bool InSideCanUsed(int min, int max);
 
 private:
-    static engine::Json::Value DefaultToolsData();
-    static engine::Json::Value& ToolsData();
-    static engine::Json::Value ReadBigJiangTable();
-    static void SetBigJingField(std::string_view field, const engine::Json::Value& value);
+    static engine::JsonValue DefaultToolsData();
+    static engine::JsonValue& ToolsData();
+    static engine::JsonValue ReadBigJiangTable();
+    static void SetBigJingField(std::string_view field, const engine::JsonValue& value);
     static std::optional<RewardMark::Stored> FirstDiamondMark(const TimeHelper::Reading& now);
 };
 

@@ -22,6 +22,7 @@
 #include "bingo/round/BingoTimeReadingUICtrl.h"
 #include "bingo/round/BingoToolUiCtrl.h"
 #include "engine/core/RequireChild.h"
+#include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"

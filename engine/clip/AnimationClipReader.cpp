@@ -1,5 +1,7 @@
 #include "engine/clip/AnimationClipReader.h"
 
+#include "engine/json/Json.h"
+
 #include <algorithm>
 
 namespace engine {

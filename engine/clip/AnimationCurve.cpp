@@ -1,5 +1,7 @@
 #include "engine/clip/AnimationCurve.h"
 
+#include "engine/json/Json.h"
+
 #include <algorithm>
 #include <cmath>
 

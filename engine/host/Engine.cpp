@@ -1,5 +1,6 @@
 #include "engine/host/Engine.h"
 
+#include "engine/json/Json.h"
 #include "engine/resources/TemplateBuilder.h"
 
 #include <spdlog/spdlog.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/JsonValue.h"
+
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -18,8 +20,7 @@ namespace engine {
 // a member of the wrong kind or an unreadable text gives a safe value instead of an exception.
 class Json final {
 public:
-    // Keeps members in insertion order, so written text lists them as they were added.
-    using Value = nlohmann::ordered_json;
+    using Value = JsonValue;
 
     Json() = delete;
 

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+Template::Template(JsonValue json, std::string templatePath)
+    : tree(std::make_unique<const JsonValue>(std::move(json))), path(std::move(templatePath)), root(*tree) {}
+
+Template::~Template() = default;
+
 std::shared_ptr<Template> Template::LoadFromFile(const std::filesystem::path& file, const std::string& path) {
     const auto text = ResourceFile::ReadText(file, "Template");
     if (!text) {
@@ -23,11 +28,8 @@ std::shared_ptr<Template> Template::LoadFromFile(const std::filesystem::path& fi
     return FromJson(std::move(*json), path);
 }
 
-std::shared_ptr<Template> Template::FromJson(nlohmann::ordered_json json, std::string path) {
-    auto result = std::make_shared<Template>();
-    result->path = std::move(path);
-    result->root = std::move(json);
-    return result;
+std::shared_ptr<Template> Template::FromJson(JsonValue json, std::string path) {
+    return std::make_shared<Template>(std::move(json), std::move(path));
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/json/Json.h"
 
 #include <algorithm>
 #include <exception>

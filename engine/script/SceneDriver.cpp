@@ -2,6 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/json/Json.h"
 #include "engine/log/LogExcerpt.h"
 #include "engine/store/PreferenceSystem.h"
 #include "engine/text/Utf8.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/input/Key.h"
+#include "engine/json/JsonValue.h"
 #include "engine/math/Vector2.h"
 #include "engine/script/StepResult.h"
 
 #include <filesystem>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,14 +57,14 @@ public:
 
     // The live object tree, depth first: path, active flag and, where the object has them,
     // its text, sprite name and interactable flag.
-    nlohmann::ordered_json DumpTree() const;
+    JsonValue DumpTree() const;
     StepResult Dump(const std::filesystem::path& file) const;
     StepResult Screenshot(const std::filesystem::path& file) const;
 
 private:
     IInputSink* Sink() const;
     StepResult Missing(std::string_view path) const;
-    void DumpObject(const Object& object, nlohmann::ordered_json& out) const;
+    void DumpObject(const Object& object, JsonValue& out) const;
 
     Engine& engine;
     Screenshotter screenshotter;

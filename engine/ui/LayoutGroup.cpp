@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/Object.h"
+#include "engine/json/Json.h"
 #include "engine/ui/ContentSizeFitter.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "monetisation/purchase/GrantedOrders.h"
 
 #include "app/data/PrefsKeys.h"
+#include "engine/json/Json.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/Prefs.h"
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -136,7 +137,10 @@ int VideoPukerDataMannager::GetDefeabYaZhuIndex(int /*times*/) {
 
 std::optional<nlohmann::json> VideoPukerDataMannager::GetRulersByLevel(int level) {
     const auto* ruler = RulerByLevel(level);
-    return ruler ? std::optional(ruler->source) : std::nullopt;
+    if (ruler == nullptr) {
+        return std::nullopt;
+    }
+    return ruler->source ? *ruler->source : nlohmann::json();
 }
 
 void VideoPukerDataMannager::ReadVideoPukerRulersData() {

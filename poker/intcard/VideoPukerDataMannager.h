@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Round state, constants and per-variant configuration of the older video poker screens. Only nowLevelCount
 // is read by live screens. The configuration is read once, through a hook, from the rules file the game

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -118,7 +119,7 @@ VideoPukerRuler ReadEntry(const nlohmann::json& entry) {
     ruler.ratety = Chances(entry, "ratety");
     ruler.rewardmeth_name = Text(Key(entry, "rewardmeth_name"), "rewardmeth_name");
     ruler.levelname = Text(Key(entry, "levelname"), "levelname");
-    ruler.source = entry;
+    ruler.source = std::make_shared<const nlohmann::json>(entry);
 
     if (ruler.times.empty() || ruler.times.size() != ruler.specil5times.size() ||
         ruler.times.size() != ruler.timesname.size()) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The checked configuration of one level of the older video poker screens: its paytable rows (pay per
 // coin, five-coin pay and name of each row, row 1 first), the bet amounts offered, the rule that turns a
@@ -30,8 +31,8 @@ struct VideoPukerRuler final {
     std::vector<float> ratety;
     std::string rewardmeth_name;
     std::string levelname;
-    // The entry as it stands in the file.
-    nlohmann::json source;
+    // The entry as it stands in the file, shared by the copies of this configuration.
+    std::shared_ptr<const nlohmann::json> source;
 
     // The entry's level configuration, or none with a log line that names the level and the fault.
     static std::optional<VideoPukerRuler> Read(const nlohmann::json& entry);

@@ -2,6 +2,7 @@
 #include "bingo/data/BingoDataConfig.h"
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/PrefsKeys.h"
+#include "engine/json/Json.h"
 #include "engine/store/Prefs.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPrefsStore.h"

@@ -3,6 +3,7 @@
 #include "app/data/TickText.h"
 #include "bingo/data/PlayerDataMannager.h"
 #include "engine/host/EngineComponents.h"
+#include "engine/json/Json.h"
 #include "engine/store/Prefs.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPrefsStore.h"

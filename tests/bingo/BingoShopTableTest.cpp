@@ -2,6 +2,7 @@
 #include "app/data/PrefsKeys.h"
 #include "bingo/data/PlayerDataMannager.h"
 #include "bingo/shop/BingoShopUICtrl.h"
+#include "engine/json/Json.h"
 #include "monetisation/purchase/IAPGoods.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPrefsStore.h"

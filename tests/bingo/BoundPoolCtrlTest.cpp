@@ -5,6 +5,7 @@
 #include "app/data/PrefsKeys.h"
 #include "app/data/TickText.h"
 #include "bingo/data/BingoDataConfig.h"
+#include "engine/json/Json.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"

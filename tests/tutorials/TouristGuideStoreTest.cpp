@@ -1,3 +1,4 @@
+#include "engine/json/Json.h"
 #include "tutorials/TouristGuideManager.h"
 
 #include "engine/store/Prefs.h"

@@ -1,5 +1,6 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/TickText.h"
+#include "engine/json/Json.h"
 #include "engine/os/OsServices.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPrefsStore.h"

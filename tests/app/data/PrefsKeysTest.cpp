@@ -1,5 +1,6 @@
 #include "app/data/PrefsKeys.h"
 #include "app/data/TickText.h"
+#include "engine/json/Json.h"
 #include "engine/store/PreferenceStore.h"
 #include "support/PrefsGolden.h"
 #include "support/ScopedPrefsStore.h"

@@ -1,4 +1,5 @@
 #include "app/motion/CloudCreateCtrl.h"
+#include "engine/json/Json.h"
 
 #include "engine/core/Object.h"
 #include "engine/random/Random.h"

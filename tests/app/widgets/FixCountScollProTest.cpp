@@ -1,4 +1,5 @@
 #include "app/widgets/FixCountScollPro.h"
+#include "engine/json/Json.h"
 
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"

@@ -1,4 +1,5 @@
 #include "engine/clip/AnimationCurve.h"
+#include "engine/json/Json.h"
 
 #include "engine/resources/TemplateContext.h"
 

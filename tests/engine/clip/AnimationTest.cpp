@@ -2,6 +2,7 @@
 #include "engine/clip/AnimationSystem.h"
 #include "engine/clip/RegisterAnimationComponents.h"
 #include "engine/core/Scene.h"
+#include "engine/json/Json.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

@@ -1,4 +1,5 @@
 #include "engine/resources/FieldReader.h"
+#include "engine/json/Json.h"
 
 #include "engine/clip/AnimationClipReader.h"
 #include "engine/clip/AnimationCurve.h"

@@ -1,5 +1,6 @@
 #include "engine/script/SceneDriver.h"
 #include "engine/host/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"

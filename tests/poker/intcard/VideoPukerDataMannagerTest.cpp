@@ -2,6 +2,7 @@
 #include "support/PrefsGolden.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>

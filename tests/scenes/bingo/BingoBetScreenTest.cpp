@@ -1,5 +1,6 @@
 // The bingo bet screen as the lobby's entries open it: the card count, the bet steps, the totals
 // and payout rows, the jackpot, paying to start, the gem shop, and the ways back to the lobby.
+#include "engine/json/Json.h"
 #include "scenes/bingo/SpeedBingoPlayer.h"
 
 #include "app/format/TextFormat.h"

@@ -1,3 +1,4 @@
+#include "engine/json/Json.h"
 #include "scenes/bingo/SpeedBingoPlayer.h"
 
 #include "app/data/PrefsKeys.h"

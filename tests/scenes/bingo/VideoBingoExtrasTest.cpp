@@ -1,4 +1,5 @@
 // The video round's extra balls, its purchases and its tutorial gate, played in the real game.
+#include "engine/json/Json.h"
 #include "scenes/bingo/VideoBingoPlayer.h"
 
 #include "bingo/shop/BingoShopUICtrl.h"
