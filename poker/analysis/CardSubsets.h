@@ -35,6 +35,24 @@ public:
     static uint32_t HandIndex(std::span<const int, HandSize> sorted) {
         return IndexOf(sorted, SubsetCount - 1);
     }
+    // Every five-card set of a deck in index order, with its rising cards, until the visit returns false.
+    template <typename Visit> static void ForEachHand(int cardCount, Visit&& visit) {
+        std::array<int, HandSize> cards{};
+        uint32_t hand = 0;
+        for (cards[4] = 4; cards[4] < cardCount; ++cards[4]) {
+            for (cards[3] = 3; cards[3] < cards[4]; ++cards[3]) {
+                for (cards[2] = 2; cards[2] < cards[3]; ++cards[2]) {
+                    for (cards[1] = 1; cards[1] < cards[2]; ++cards[1]) {
+                        for (cards[0] = 0; cards[0] < cards[1]; ++cards[0], ++hand) {
+                            if (!visit(cards, hand)) {
+                                return;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
     static int SizeOf(unsigned mask) { return sizes[mask & (SubsetCount - 1)]; }
     // The index of every subset of five sorted deck indices among the sets of its size, by mask.
     static std::array<uint32_t, SubsetCount> IndicesOf(std::span<const int, HandSize> sorted) {

@@ -21,25 +21,6 @@ constexpr std::array<int64_t, 6> factorials{1, 1, 2, 6, 24, 120};
 
 using Cards = std::array<int, CardSubsets::HandSize>;
 
-// Every five-card set of a deck in index order, with its rising cards, until the visit returns false.
-template <typename Visit> void ForEachHand(int cardCount, Visit&& visit) {
-    Cards cards{};
-    uint32_t hand = 0;
-    for (cards[4] = 4; cards[4] < cardCount; ++cards[4]) {
-        for (cards[3] = 3; cards[3] < cards[4]; ++cards[3]) {
-            for (cards[2] = 2; cards[2] < cards[3]; ++cards[2]) {
-                for (cards[1] = 1; cards[1] < cards[2]; ++cards[1]) {
-                    for (cards[0] = 0; cards[0] < cards[1]; ++cards[0], ++hand) {
-                        if (!visit(cards, hand)) {
-                            return;
-                        }
-                    }
-                }
-            }
-        }
-    }
-}
-
 uint32_t ImageIndex(const Cards& cards, const std::vector<int>& map) {
     Cards image{};
     for (size_t j = 0; j < image.size(); ++j) {
@@ -114,7 +95,7 @@ void PaytableSolver::ClassifyHands(const PayoutConfig& paytable) {
     const auto& cards = paytable.deck->cards;
     handRows.resize(CardSubsets::Binomial(cardCount, HandSize));
     // High to low, so that no hand stands as Ten to Ace from the left: order is handled apart.
-    ForEachHand(cardCount, [&](const Cards& hand, uint32_t index) {
+    CardSubsets::ForEachHand(cardCount, [&](const Cards& hand, uint32_t index) {
         const HandSignature::Hand laidOut{
             cards[static_cast<size_t>(hand[4])].get(), cards[static_cast<size_t>(hand[3])].get(),
             cards[static_cast<size_t>(hand[2])].get(), cards[static_cast<size_t>(hand[1])].get(),
@@ -183,7 +164,7 @@ bool PaytableSolver::RowsKeptUnder(const std::array<int, SuitCount>& suits) cons
         return false;
     }
     bool kept = true;
-    ForEachHand(cardCount, [&](const Cards& hand, uint32_t index) {
+    CardSubsets::ForEachHand(cardCount, [&](const Cards& hand, uint32_t index) {
         kept = handRows[ImageIndex(hand, map)] == handRows[index];
         return kept;
     });
@@ -235,7 +216,7 @@ void PaytableSolver::BuildSuitGroup() const {
 void PaytableSolver::CollectDeals() const {
     // The first renaming is the identity; a hand stands for its class when no renaming gives a lower index.
     const auto groupSize = static_cast<uint32_t>(suitGroup.size());
-    ForEachHand(cardCount, [&](const Cards& hand, uint32_t index) {
+    CardSubsets::ForEachHand(cardCount, [&](const Cards& hand, uint32_t index) {
         uint32_t fixedBy = 1;
         for (size_t g = 1; g < suitGroup.size(); ++g) {
             const uint32_t image = ImageIndex(hand, suitGroup[g]);

@@ -31,26 +31,14 @@ SubsetTally::All(std::span<const int, CardSubsets::HandSize> sorted) const {
 
 void SubsetTally::TallyFours() {
     std::vector<int64_t>& fours = bySize[4];
-    std::array<int, CardSubsets::HandSize> cards{};
-    uint32_t hand = 0;
-    for (cards[4] = 4; cards[4] < cardCount; ++cards[4]) {
-        for (cards[3] = 3; cards[3] < cards[4]; ++cards[3]) {
-            for (cards[2] = 2; cards[2] < cards[3]; ++cards[2]) {
-                for (cards[1] = 1; cards[1] < cards[2]; ++cards[1]) {
-                    for (cards[0] = 0; cards[0] < cards[1]; ++cards[0], ++hand) {
-                        const int32_t pay = HandPay(hand);
-                        if (pay == 0) {
-                            continue;
-                        }
-                        for (unsigned left = 0; left < CardSubsets::HandSize; ++left) {
-                            fours[CardSubsets::IndexOf(cards, (CardSubsets::SubsetCount - 1) &
-                                                                  ~(1U << left))] += pay;
-                        }
-                    }
-                }
+    CardSubsets::ForEachHand(
+        cardCount, [&](const std::array<int, CardSubsets::HandSize>& cards, uint32_t hand) {
+            const int32_t pay = HandPay(hand);
+            for (unsigned left = 0; pay != 0 && left < CardSubsets::HandSize; ++left) {
+                fours[CardSubsets::IndexOf(cards, (CardSubsets::SubsetCount - 1) & ~(1U << left))] += pay;
             }
-        }
-    }
+            return true;
+        });
 }
 
 void SubsetTally::TallyDown(int size) {
