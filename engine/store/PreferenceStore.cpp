@@ -193,6 +193,12 @@ PreferenceStore::Attempt PreferenceStore::TryOpen(const std::filesystem::path& f
     if (attempt.outcome == Attempt::Outcome::Ready) {
         attempt = store->Check(shape);
     }
+    // A header asking for a later write format makes the file read-only, known once it is read:
+    // every save would fail, so the game must not play on it.
+    if (attempt.outcome == Attempt::Outcome::Ready &&
+        sqlite3_db_readonly(store->connection.get(), "main") == 1) {
+        attempt = {Attempt::Outcome::Failed, nullptr, "its file format is newer than this game writes"};
+    }
     if (attempt.outcome == Attempt::Outcome::Ready) {
         attempt = store->Run(setUpSteps);
     }

@@ -359,6 +359,23 @@ TEST(PreferenceStore, ReadOnlyStoreIsNeitherOpenedNorMovedAside) {
     EXPECT_TRUE(AsideFiles(folder.path).empty());
 }
 
+// A file whose header asks for a later write format reads, but SQLite refuses every write to it:
+// the game must not play on it and lose every save.
+TEST(PreferenceStore, StoreOfALaterWriteFormatIsNeitherOpenedNorMovedAside) {
+    TempFolder folder;
+    OpenStore(folder.path)->SetInt("kept", 1);
+    const std::filesystem::path file = folder.path / PreferenceStore::FileName;
+    Overwrite(file, 18, "\x03"); // the header's write format version
+    const std::string before = ReadBytes(file);
+
+    LogCapture log;
+    const auto opened = PreferenceStore::Open(folder.path);
+    EXPECT_EQ(opened.status, PreferenceStoreStatus::Failed);
+    EXPECT_NE(log.Text().find("file format"), std::string::npos) << log.Text();
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_TRUE(AsideFiles(folder.path).empty());
+}
+
 // Every file of a folder and its bytes.
 std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
     std::map<std::string, std::string> contents;
