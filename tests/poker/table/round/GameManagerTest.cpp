@@ -38,7 +38,9 @@ TEST_F(GameManagerTest, SetUpMakesOneDeckPerHand) {
 TEST_F(GameManagerTest, AFixedDealTopsTheMainDeckOnceAndLeavesTheShuffleAlone) {
     const std::vector<int> fixed{11, 131, 121, 111, 101};
     Seed(7);
-    GameManager& plain = Table("BuildJacksOrBetter", 3);
+    // A table of its own: the fixture holds one table at a time, and both are dealt again below.
+    GameManager plain;
+    plain.InitGameManager(Paytable("BuildJacksOrBetter"), 3);
     plain.ReserTotalDeck();
     std::vector<std::vector<GameManager::CardPtr>> expected;
     for (const MultiPoker& hand : plain.multiPokers) {
