@@ -57,7 +57,8 @@ void MultiHandCountSelect::InitPanel() {
             }
             const std::string count = std::to_string(PlayerGlobalData::HandCount[j]);
             copy->SetName("HandItem " + count);
-            if (auto* text = copy->GetComponentInChildren<engine::Text>()) {
+            // The body is still hidden on the first opening, so the lookup must see inactive objects.
+            if (auto* text = copy->GetComponentInChildren<engine::Text>(true)) {
                 text->text = count;
             }
             copy->SetActive(true);

@@ -291,6 +291,46 @@ TEST_F(TableFlow, QuickHandCountPicksLeaveTheLayoutFullyShown) {
     }
 }
 
+// The items are made while the picker's body is still hidden; their texts once kept the
+// template's "5" on every button.
+TEST_F(TableFlow, HandCountPickerButtonsShowAndPickTheirOwnCounts) {
+    Settings(2, 5); // fastest speed, 1 coin of 5 cents
+    PlayerGlobalData::PlayerDollarCount(100000);
+    OpenRoom(1);
+    const std::string list = "HandCountSelect/Body/List/HandItem ";
+    for (const int count : PlayerGlobalData::HandCount) {
+        Click("Bottom/Hands");
+        for (const int shown : PlayerGlobalData::HandCount) {
+            EXPECT_EQ(Text(list + std::to_string(shown) + "/Text"), std::to_string(shown));
+        }
+        Click(list + std::to_string(count));
+        EXPECT_EQ(Text("HandCountSelect/Body/Current"), "HANDS " + std::to_string(count));
+        for (const int item : PlayerGlobalData::HandCount) {
+            const auto* button = player().Find(Path(list + std::to_string(item)))->GetComponent<AnimButton>();
+            EXPECT_EQ(button->interactable(), item != count) << "only the picked count is off";
+        }
+        Click("HandCountSelect/Body/Close");
+        ASSERT_FALSE(player().Find(Path("HandCountSelect/Body"))->ActiveSelf());
+        EXPECT_EQ(Text("Bottom/Hands/Text"), "HANDS " + std::to_string(count));
+
+        const std::int64_t balance = PlayerGlobalData::PlayerDollarCount();
+        Click("Bottom/DealDraw");
+        EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), balance - 5 * count) << count << " hands";
+        player().Wait(1);
+        Click("Bottom/DealDraw");
+        SecondsUntilLabel("DEAL", 30);
+        ASSERT_EQ(Text("Bottom/DealDraw/Text"), "DEAL") << count << " hands";
+        EXPECT_EQ(Panel().Round().multiPokers.size(), static_cast<std::size_t>(count));
+        const auto rows = Rows().GetTotalPokerLineCtrl();
+        EXPECT_EQ(rows.size(), static_cast<std::size_t>(count));
+        for (PokerListCtrl* row : rows) {
+            for (int position = 0; position < 5; ++position) {
+                EXPECT_TRUE(row->Item(position)->IsFaceUp()) << count << " hands";
+            }
+        }
+    }
+}
+
 TEST_F(TableFlow, AChangeOfHandsAfterAWinHidesTheDoubleButton) {
     Settings(0, 5, 1, 5);
     PlayerGlobalData::PlayerDollarCount(10000);
