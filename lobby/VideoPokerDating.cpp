@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "lobby/QuitUICtrl.h"
 #include "lobby/VideoTopBarCtr.h"
+#include "monetisation/ads/AdmobController.h"
 #include "monetisation/purchase/StoreInAppPurchManager.h"
 
 #include <chrono>
@@ -67,9 +68,15 @@ void VideoPokerDating::DoStartThing() {
     if (std::exchange(startThingDone, true)) {
         return;
     }
-    onFishLoading.Raise();
+    // The tutorial's offer would open under the advert consent form; it follows the answer.
+    AdmobController::instance().AfterConsent(
+        engine::Callback<>::Bind(this, &VideoPokerDating::StartTutorials));
     CheckAndOpenGameRate();
     StoreInAppPurchManager::instance().Init();
+}
+
+void VideoPokerDating::StartTutorials() {
+    onFishLoading.Raise();
 }
 
 bool VideoPokerDating::ShouldOpenGameRate() {

@@ -25,7 +25,8 @@ public:
     static inline bool isShowLoadUI = true;
     static constexpr bool isCutAdsStartShow = true;
 
-    // Fired by the start actions; the catalogue adds its tutorial start here.
+    // Fired by the start actions once the advert consent is answered (at once when none is
+    // asked); the catalogue adds its tutorial start here.
     engine::Event<> onFishLoading;
 
     void CheckShowLoading();
@@ -49,6 +50,7 @@ protected:
 
 private:
     engine::Routine AwaitPageStarted();
+    void StartTutorials();
 
     bool pageStarted = false;
     bool startThingDue = false;

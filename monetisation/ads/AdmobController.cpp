@@ -16,13 +16,30 @@ void AdmobController::Init(std::string idInters, std::string idVideo, bool, bool
     rewardedAdAdUnitId = std::move(idVideo);
     openLog = log;
     inited = false;
+    gatheringConsent = true;
     HouseAdNetwork::instance().RequestConsentInfoUpdate(
         HouseAdNetwork::Done::Bind(this, &AdmobController::OnConsentInfo));
+}
+
+void AdmobController::AfterConsent(engine::Callback<> then) {
+    if (!gatheringConsent) {
+        then.Invoke();
+        return;
+    }
+    afterConsent.push_back(std::move(then));
+}
+
+void AdmobController::EndConsentGathering() {
+    gatheringConsent = false;
+    for (const engine::Callback<>& then : std::exchange(afterConsent, {})) {
+        then.Invoke();
+    }
 }
 
 void AdmobController::OnConsentInfo(std::optional<HouseAdNetwork::Error> error) {
     if (error) {
         spdlog::warn("EU:{} Code: {}", engine::LogExcerpt(error->message), error->code);
+        EndConsentGathering();
         return;
     }
     spdlog::info("EU: consentError ==null");
@@ -34,9 +51,11 @@ void AdmobController::OnConsentForm(std::optional<HouseAdNetwork::Error> error) 
     if (error) {
         spdlog::warn("Consent gathering failed. ....{} Code:{}", engine::LogExcerpt(error->message),
                      error->code);
+        EndConsentGathering();
         return;
     }
     spdlog::info("Consent gathering success....");
+    EndConsentGathering();
     if (HouseAdNetwork::instance().CanRequestAds()) {
         HouseAdNetwork::instance().Initialize(
             engine::Callback<>::Bind(this, &AdmobController::OnNetworkStarted));

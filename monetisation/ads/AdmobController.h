@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
+#include "engine/host/SingleObject.h"
 #include "platform/HouseAdNetwork.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Gathers the player's consent, then starts the ad network and loads, shows and reloads one
 // interstitial and one rewarded advert. Nothing loads before the network has started, and it
@@ -22,6 +23,9 @@ public:
     bool videoInLoading = false;
 
     void Init(std::string idInters, std::string idVideo, bool autoLoadAd, bool openLog);
+    // Runs `then` once the consent gathering started by Init has ended, answered or failed; at
+    // once when none is under way (never started, or the answer was given in an earlier run).
+    void AfterConsent(engine::Callback<> then);
     bool currentIntersIsLoadOk() const;
     void RequestInterstitial();
     void ShowInterstitialAd();
@@ -36,6 +40,7 @@ private:
     void OnConsentInfo(std::optional<HouseAdNetwork::Error> error);
     void OnConsentForm(std::optional<HouseAdNetwork::Error> error);
     void OnNetworkStarted();
+    void EndConsentGathering();
     void OnInterstitialLoaded(bool ok, std::string response);
     void OnInterstitialOpened();
     void OnInterstitialFailedToOpen(std::string error);
@@ -49,4 +54,6 @@ private:
     bool interstitialAd = false;
     bool extraRewardedAd = false;
     engine::Callback<bool> m_CurrentWatchVidoCallback;
+    bool gatheringConsent = false;
+    std::vector<engine::Callback<>> afterConsent;
 };

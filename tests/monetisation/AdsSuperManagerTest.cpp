@@ -179,4 +179,42 @@ TEST(AdvertConsent, AConsentErrorStopsEveryAdvertForTheRun) {
     }
 }
 
+// What waits for the consent (the tutorial's offer) runs once the form is answered, and also when
+// the consent platform fails, so that a failure never holds it back for the run.
+TEST(AdvertConsent, WhatWaitsForTheConsentRunsOnceItIsAnsweredOrFails) {
+    struct Case {
+        const char* what;
+        std::optional<HouseAdNetwork::Error> updateError;
+        std::optional<HouseAdNetwork::Error> formError;
+    };
+    const Case cases[] = {
+        {"answered", std::nullopt, std::nullopt},
+        {"update error", HouseAdNetwork::Error{7, "offline"}, std::nullopt},
+        {"form error", std::nullopt, HouseAdNetwork::Error{8, "no form"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        GameSession game(data.path, ORVANTA_RESOURCE_DIR, GameSession::Player::Returning, true);
+        HouseAdNetwork::instance().consentUpdateError = c.updateError;
+        HouseAdNetwork::instance().consentFormError = c.formError;
+        game.player().Frames(1);
+        int ran = 0;
+        AdmobController::instance().AfterConsent(engine::Callback<>::Closure(nullptr, [&ran] { ++ran; }));
+        game.player().Wait(1);
+        const bool asked = !c.updateError && !c.formError;
+        if (asked) {
+            EXPECT_EQ(ran, 0) << "before the terms and the answer";
+            ExpectPasses(game.player().Click("Canvas/UIRoot/WelcomeUI/Content/Accept"));
+            game.player().Wait(3);
+            EXPECT_EQ(ran, 0) << "while the form is up";
+            ExpectPasses(game.player().Click("Canvas/UIRoot/ConsentForm/Content/Refuse"));
+            game.player().Wait(0.2);
+        }
+        EXPECT_EQ(ran, 1);
+        AdmobController::instance().AfterConsent(engine::Callback<>::Closure(nullptr, [&ran] { ++ran; }));
+        EXPECT_EQ(ran, 2) << "at once once gathered";
+    }
+}
+
 } // namespace

@@ -442,7 +442,7 @@ TEST(RenderCheckVideoBingo, TheRoundScreensShowTheirParts) {
     const auto sixScript = six.path / "six.script";
     std::ofstream(sixScript)
         << "wait 0.5\nclick Canvas/UIRoot/WelcomeUI/Content/Accept\nwait 6\n"
-           "click Canvas/UIRoot/ConsentForm/Content/Refuse\nwait 0.5\n"
+           "click Canvas/UIRoot/ConsentForm/Content/Refuse\nwait 2.5\n"
            "click Canvas/UIRoot/VideoPokerGuidePanel/Hint_1/TexBox/No\nwait 1\n"
            "click Canvas/UIRoot/VideoPokerTypeSelect/Bottom/VideoBingo\nwait 2\n"
            "click Canvas/UIRoot/BingoGuidePanel/Common/Hint_1/No\n"

@@ -21,7 +21,7 @@ const char* betScreenScript = R"(wait 0.5
 click Canvas/UIRoot/WelcomeUI/Content/Accept
 wait 6
 click Canvas/UIRoot/ConsentForm/Content/Refuse
-wait 0.5
+wait 2.5
 click Canvas/UIRoot/VideoPokerGuidePanel/Hint_1/TexBox/No
 wait 1
 click Canvas/UIRoot/VideoPokerTypeSelect/Bottom/SpecialBingo

@@ -334,4 +334,65 @@ TEST(VideoPokerGuideRuns, AFinishedLineShowsNoGuideOnTheNextRun) {
     EXPECT_EQ(second.player().Find(panel), nullptr);
 }
 
+// A new player is asked the advert consent first; the tutorial's offer waits for the answer.
+class ConsentBeforeTheOffer : public ::testing::TestWithParam<const char*> {};
+
+constexpr const char* consentForm = "Canvas/UIRoot/ConsentForm";
+
+// From the terms gate into the lobby, with the consent form up.
+void EnterWithTheConsentAsked(engine::testing::GameSession& game) {
+    game.player().Wait(0.2);
+    ExpectPasses(game.player().Click(lobbytest::termsAccept));
+    game.player().Wait(3.2);
+    ExpectPasses(game.player().ExpectActive(lobbytest::lobbyPage, true));
+    ExpectPasses(game.player().ExpectActive(consentForm, true));
+}
+
+void ExpectNoOffer(engine::testing::GameSession& game) {
+    const engine::Object* offer = game.player().Find(Step("Hint_1"));
+    EXPECT_TRUE(offer == nullptr || !offer->ActiveInHierarchy()) << "the offer shows under the consent form";
+}
+
+void ExpectTheOfferTyped(engine::testing::GameSession& game) {
+    ExpectPasses(game.player().ExpectActive(Step("Hint_1"), true));
+    game.player().Wait(2.1);
+    ExpectPasses(game.player().ExpectActive(Step("Hint_1/TexBox/Yes"), true));
+    ExpectPasses(game.player().ExpectActive(Step("Hint_1/TexBox/No"), true));
+}
+
+TEST_P(ConsentBeforeTheOffer, TheOfferWaitsForTheConsentsAnswer) {
+    engine::testing::TempFolder data;
+    engine::testing::GameSession game(data.path, ORVANTA_RESOURCE_DIR,
+                                      engine::testing::GameSession::Player::New, true);
+    EnterWithTheConsentAsked(game);
+    ExpectNoOffer(game);
+    game.player().Wait(5);
+    ExpectNoOffer(game);
+    ExpectPasses(game.player().Click(std::string(consentForm) + "/Content/" + GetParam()));
+    game.player().Wait(0.2);
+    EXPECT_EQ(game.player().Find(consentForm), nullptr);
+    ExpectTheOfferTyped(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConsentBeforeTheOffer, ::testing::Values("Allow", "Refuse"));
+
+// A player who answered the consent in an earlier run, and has not answered the offer yet,
+// gets the offer as soon as the lobby starts.
+TEST(ConsentBeforeTheOfferRuns, AnAnswerFromAnEarlierRunLetsTheOfferShowAtOnce) {
+    engine::testing::TempFolder data;
+    {
+        engine::testing::GameSession first(data.path, ORVANTA_RESOURCE_DIR,
+                                           engine::testing::GameSession::Player::New, true);
+        EnterWithTheConsentAsked(first);
+        ExpectPasses(first.player().Click(std::string(consentForm) + "/Content/Allow"));
+        first.player().Frames(2);
+    }
+    engine::testing::GameSession second(data.path, ORVANTA_RESOURCE_DIR,
+                                        engine::testing::GameSession::Player::New, true);
+    second.player().Wait(3.5);
+    ExpectPasses(second.player().ExpectActive(lobbytest::lobbyPage, true));
+    EXPECT_EQ(second.player().Find(consentForm), nullptr);
+    ExpectTheOfferTyped(second);
+}
+
 } // namespace
