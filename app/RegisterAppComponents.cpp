@@ -9,6 +9,7 @@
 #include "app/motion/FlockItem.h"
 #include "app/motion/MoveByPath.h"
 #include "app/motion/RotationBack.h"
+#include "app/screens/BackKeyPopup.h"
 #include "app/screens/LoadUICtrl.h"
 #include "app/screens/MessageBoxCtrl.h"
 #include "app/widgets/AnimButton.h"
@@ -55,6 +56,7 @@ void RegisterMotion(engine::ComponentRegistry& registry) {
 void RegisterAppComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
     registry.Register<AnimButton>("AnimButton");
+    registry.Register<BackKeyPopup>("BackKeyPopup");
     registry.Register<ChangeChildColor>("ChangeChildColor");
     registry.Register<ColorAnimation>("ColorAnimation");
     registry.Register<UIAnimation>("UIAnimation");

@@ -2,12 +2,12 @@
 
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/TickText.h"
+#include "app/screens/BackKeyManager.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundType.h"
 #include "engine/core/Object.h"
-#include "engine/input/Input.h"
 #include "lobby/QuitUICtrl.h"
 #include "lobby/VideoTopBarCtr.h"
 #include "monetisation/ads/AdmobController.h"
@@ -33,7 +33,7 @@ void VideoPokerDating::Start() {
 }
 
 void VideoPokerDating::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::Back)) {
+    if (BackKeyManager::ScreenKeyDown()) {
         QuitUICtrl::OpenUI();
     }
 }

@@ -1,6 +1,6 @@
 #include "app/screens/GamePlayPosManager.h"
 
-#include "engine/input/Input.h"
+#include "app/screens/BackKeyManager.h"
 #include "engine/time/Clock.h"
 
 void GamePlayPosManager::Update() {
@@ -8,7 +8,7 @@ void GamePlayPosManager::Update() {
         return;
     }
     const double now = engine::Time::Now();
-    if (engine::Input::GetKeyUp(engine::Key::Back)) {
+    if (BackKeyManager::ScreenKeyUp()) {
         if (m_IsWait && now - m_LastPressEscape < m_DoublePressInterval - engine::timeTolerance) {
             m_IsWait = false;
             onDoublePrss.Raise();

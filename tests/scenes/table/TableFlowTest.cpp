@@ -475,4 +475,21 @@ TEST_F(TableFlow, SettingsPopupStoresItsSwitchesAndAppliesThem) {
     EXPECT_EQ(player().Find(popup), nullptr);
 }
 
+TEST_F(TableFlow, EscapeClosesTheFaqBeforeTheSettingsPopupAndTheTableStays) {
+    OpenRoom(1);
+    UIManager::instance().OpenUI(UIType::VideoPukerSetUI);
+    player().Wait(0.4);
+    const std::string popup = "Canvas/UIRoot/VideoPukerSetUI";
+    EXPECT_TRUE(player().Click(popup + "/Content/Fqa").ok);
+    player().Wait(0.4);
+    EXPECT_TRUE(player().PressBack().ok);
+    player().Wait(0.4);
+    EXPECT_TRUE(player().ExpectActive(popup + "/FqaContent", false).ok) << "the answers close first";
+    EXPECT_TRUE(player().ExpectActive(popup, true).ok);
+    EXPECT_TRUE(player().PressBack().ok);
+    player().Wait(1);
+    EXPECT_EQ(player().Find(popup), nullptr) << "then the settings, as their close button does";
+    EXPECT_NE(player().Find(table), nullptr);
+}
+
 } // namespace
