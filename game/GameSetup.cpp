@@ -3,12 +3,13 @@
 #include "app/RegisterAppComponents.h"
 #include "app/data/PlayerGlobalData.h"
 #include "app/data/RewardMark.h"
+#include "app/data/TimeHelper.h"
 #include "app/screens/GameTypeMannager.h"
 #include "app/screens/LoadUICtrl.h"
 #include "app/screens/UIManager.h"
 #include "app/screens/UIType.h"
 #include "app/startup/AppConstString.h"
-#include "game/GameScriptSteps.h"
+#include "app/util/RandTools.h"
 #include "app/util/ResourceManager.h"
 #include "bingo/RegisterBingoComponents.h"
 #include "bingo/shop/BingoShopUICtrl.h"
@@ -19,6 +20,8 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/store/Prefs.h"
+#include "engine/time/Clock.h"
+#include "game/GameScriptSteps.h"
 #include "game/StartMain.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
 #include "lobby/RegisterLobbyComponents.h"
@@ -45,6 +48,8 @@
 #include "poker/table/superseded/SupersededTableLauncher.h"
 #include "tutorials/ConnectGuideSeams.h"
 #include "tutorials/RegisterTutorialsComponents.h"
+
+#include <chrono>
 
 #ifndef ORVANTA_VERSION
 #define ORVANTA_VERSION "0.0.0"
@@ -180,6 +185,25 @@ void ConnectSeams() {
     SupersededTableLauncher::chooseRoom = &CatalogueRoom::Choose;
 }
 
+// A seeded run's wall clock starts at one fixed moment and runs with the game's own unscaled
+// time, which a headless run steps at a fixed rate: install dates, bonus timers and the rounds'
+// clocks replay with the draws.
+TimeHelper::Reading SeededWallClock() {
+    static const TimeHelper::Moment start = *TimeHelper::Parse(seededRunStart);
+    // Rounded: the game's time is a sum of frame steps, a hair short of whole seconds.
+    const auto ran =
+        std::chrono::round<TimeHelper::Ticks>(std::chrono::duration<double>(engine::Time::UnscaledNow()));
+    return {start + ran, std::chrono::seconds{0}, ran};
+}
+
+// Under --seed, what would still differ between two runs is drawn from the seed too: the
+// cryptographic draws, the store's order numbers and the wall clock.
+void ReplayFromSeed(std::uint64_t seed) {
+    RandTools::UseSeed(seed);
+    SandboxStore::UseSeed(seed);
+    TimeHelper::SetClock(SeededWallClock);
+}
+
 } // namespace
 
 void SetUpGame() {
@@ -203,6 +227,7 @@ engine::ProgramHooks GameProgramHooks() {
     hooks.description = "Orvanta: video poker and bingo";
     hooks.folderName = "orvanta";
     hooks.version = ORVANTA_VERSION;
+    hooks.seeded = ReplayFromSeed;
     hooks.setUp = SetUpGame;
     hooks.addScriptSteps = AddGameScriptSteps;
     // Without its lobby the game shows nothing to play.

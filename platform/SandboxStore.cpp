@@ -42,6 +42,14 @@ std::vector<std::string> ReadProductList(std::string_view text) {
     return products;
 }
 
+// Its own stream of the seed, so that order numbers neither shift nor mirror the game's draws.
+constexpr std::uint64_t seededOrderStream = 0x53627853746f7265ULL;
+
+std::optional<engine::Random>& SeededOrders() {
+    static std::optional<engine::Random> generator;
+    return generator;
+}
+
 std::int64_t SecondsNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -214,10 +222,26 @@ bool SandboxStore::Sells(std::string_view productId) const {
     return std::find(products.begin(), products.end(), productId) != products.end();
 }
 
+void SandboxStore::UseSeed(std::optional<std::uint64_t> seed) {
+    if (seed) {
+        SeededOrders().emplace(*seed ^ seededOrderStream);
+    } else {
+        SeededOrders().reset();
+    }
+}
+
 std::string SandboxStore::NewOrderId() {
+    auto& seeded = SeededOrders();
+    const auto word = [&seeded] {
+        return seeded ? static_cast<std::uint32_t>(seeded->Below(std::uint64_t{1} << 32))
+                      : engine::Random::CryptoUInt32();
+    };
+    // One draw a statement: the order of draws within an expression is not fixed.
+    const std::uint64_t first = word();
+    const std::uint64_t second = word();
+    const std::uint32_t third = word();
     char id[40];
-    std::snprintf(id, sizeof id, "SBX.%016llx%08x",
-                  static_cast<unsigned long long>(engine::Random::CryptoUInt64()),
-                  engine::Random::CryptoUInt32());
+    std::snprintf(id, sizeof id, "SBX.%016llx%08x", static_cast<unsigned long long>((first << 32) | second),
+                  third);
     return id;
 }

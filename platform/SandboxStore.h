@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/host/SingleObject.h"
 #include "engine/core/Ref.h"
+#include "engine/host/SingleObject.h"
 #include "platform/DelayedReplies.h"
 #include "platform/StandInMode.h"
 #include "platform/StoreLedger.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -37,6 +38,9 @@ public:
     };
     // Set where the game is set up.
     static inline std::function<Grant(std::string_view orderId)> grantOf;
+    // A run started with --seed numbers its orders from a generator of that seed, so that it
+    // leaves the same ledger and saved game; an empty seed restores the cryptographic numbers.
+    static void UseSeed(std::optional<std::uint64_t> seed);
 
     // The billing class's calls.
     void InitGoogleIAP(std::string_view publicKey, std::string_view productIdList);

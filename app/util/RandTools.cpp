@@ -5,10 +5,38 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <spdlog/spdlog.h>
 
+namespace {
+
+// Its own stream of the seed, so that these draws neither shift nor mirror the default generator's.
+constexpr std::uint64_t seededStream = 0x52616e64546f6f6cULL;
+
+std::optional<engine::Random>& SeededGenerator() {
+    static std::optional<engine::Random> generator;
+    return generator;
+}
+
+} // namespace
+
+void RandTools::UseSeed(std::optional<std::uint64_t> seed) {
+    if (seed) {
+        SeededGenerator().emplace(*seed ^ seededStream);
+    } else {
+        SeededGenerator().reset();
+    }
+}
+
+RandTools::Source RandTools::SourceInUse() {
+    return SeededGenerator() ? Source::Seeded : Source::Cryptographic;
+}
+
 std::int32_t RandTools::GetRandowInt32() {
+    if (auto& seeded = SeededGenerator()) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(seeded->Below(std::uint64_t{1} << 32)));
+    }
     std::array<std::byte, 4> bytes{};
     engine::Random::CryptoBytes(bytes);
     std::uint32_t value = 0;

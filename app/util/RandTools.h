@@ -3,14 +3,23 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 // Integers from the cryptographic source, a uniform range, and division that a zero divisor
 // cannot break.
 class RandTools final {
 public:
+    enum class Source { Cryptographic, Seeded };
+
     RandTools() = delete;
 
-    // Four cryptographic bytes read as a little-endian signed integer.
+    // A run started with --seed draws from a generator of that seed instead, so that it replays;
+    // an empty seed restores the cryptographic source.
+    static void UseSeed(std::optional<std::uint64_t> seed);
+    static Source SourceInUse();
+
+    // Four cryptographic bytes read as a little-endian signed integer (or 32 bits of the seeded
+    // generator).
     static std::int32_t GetRandowInt32();
     // 0 to maxValue − 1 (to maxValue when bContain); 0 when that range is empty. Never negative.
     static std::int32_t GetRandowInt32WithMax(std::int32_t maxValue, bool bContain);

@@ -122,6 +122,9 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     SetUpLog(options, dataFolder->Path(), hooks.folderName);
     if (options.seed) {
         Random::Default().Seed(*options.seed);
+        if (hooks.seeded) {
+            hooks.seeded(*options.seed);
+        }
     }
     RegisterEngineComponents();
     if (hooks.setUp) {

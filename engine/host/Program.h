@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ struct ProgramHooks {
     std::string description; // heads the command line's help
     std::string folderName;  // of the data folder, and the log file's base name
     std::string version;
+    // Called under --seed, after the default generator takes the seed and before setUp, so the
+    // game can draw whatever else differs between two runs (its cryptographic draws, the wall
+    // clock) from the seed as well, and a seeded run replays.
+    std::function<void(std::uint64_t seed)> seeded;
     std::function<void()> setUp;
     std::function<void(Engine&)> configure;
     // The steps the game adds to the script language; called only when the program plays a

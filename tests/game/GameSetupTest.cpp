@@ -1,11 +1,17 @@
 #include "game/GameSetup.h"
 
+#include "app/data/TimeHelper.h"
+#include "app/util/RandTools.h"
+#include "platform/SandboxStore.h"
 #include "poker/intcard/VideoPukerDataMannager.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPrefsStore.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -45,6 +51,25 @@ TEST(GameSetup, PokerRulesWithAnOutOfRangeNumberCountAsMissing) {
         EXPECT_EQ(VideoPukerDataMannager::rulersReader(), std::nullopt) << c.name;
         EXPECT_NE(log.Text().find(c.logged), std::string::npos) << c.name << ": " << log.Text();
     }
+}
+
+// Under --seed the draws that are cryptographic otherwise come from the seed, and the wall clock
+// starts at one fixed moment and runs with the game's time, so two seeded runs replay.
+TEST(GameSetup, ASeededRunDrawsFromItsSeedAndRunsOnTheGamesClock) {
+    const engine::ProgramHooks hooks = GameProgramHooks();
+    ASSERT_TRUE(hooks.seeded);
+    EXPECT_EQ(RandTools::SourceInUse(), RandTools::Source::Cryptographic) << "before any seed";
+    engine::testing::TestEngine engine;
+    hooks.seeded(7);
+    EXPECT_EQ(RandTools::SourceInUse(), RandTools::Source::Seeded);
+    const TimeHelper::Moment start = TimeHelper::Now();
+    engine->StepFrames(120, 1.0 / 60.0);
+    EXPECT_EQ(TimeHelper::Now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(TimeHelper::Format(start).substr(0, 19), seededRunStart.substr(0, 19));
+
+    RandTools::UseSeed(std::nullopt);
+    SandboxStore::UseSeed(std::nullopt);
+    TimeHelper::SetClock({});
 }
 
 } // namespace

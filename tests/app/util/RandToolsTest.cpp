@@ -1,9 +1,14 @@
 #include "app/util/RandTools.h"
 
+#include "engine/random/Random.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -56,6 +61,73 @@ TEST(RandTools, SafeDivisionNeverFails) {
         EXPECT_EQ(RandTools::SafeDivision(c.a, c.b), c.quotient) << c.a << "/" << c.b;
         EXPECT_EQ(RandTools::SafeRemainder(c.a, c.b), c.remainder) << c.a << "%" << c.b;
     }
+}
+
+// Draws from the seed it is given for as long as it lives, then from the cryptographic source again.
+class ScopedSeed final {
+public:
+    explicit ScopedSeed(std::uint64_t seed) { RandTools::UseSeed(seed); }
+    ScopedSeed(const ScopedSeed&) = delete;
+    ScopedSeed& operator=(const ScopedSeed&) = delete;
+    ~ScopedSeed() { RandTools::UseSeed(std::nullopt); }
+};
+
+std::vector<std::int32_t> Draws(int count) {
+    std::vector<std::int32_t> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(i % 2 == 0 ? RandTools::GetRandowInt32()
+                                    : RandTools::GetRandowInt32WithMax(100, false));
+    }
+    return values;
+}
+
+TEST(RandTools, TheSameSeedDrawsTheSameSequence) {
+    std::vector<std::int32_t> first;
+    {
+        ScopedSeed seed(7);
+        EXPECT_EQ(RandTools::SourceInUse(), RandTools::Source::Seeded);
+        first = Draws(64);
+    }
+    {
+        ScopedSeed seed(7);
+        EXPECT_EQ(Draws(64), first);
+    }
+    ScopedSeed other(8);
+    EXPECT_NE(Draws(64), first) << "another seed draws another sequence";
+}
+
+TEST(RandTools, SeededDrawsLeaveTheDefaultGeneratorsSequenceAlone) {
+    engine::Random::Default().Seed(5);
+    const std::uint64_t alone = engine::Random::Default().Below(1'000'000'007);
+    engine::Random::Default().Seed(5);
+    ScopedSeed seed(5);
+    Draws(8);
+    EXPECT_EQ(engine::Random::Default().Below(1'000'000'007), alone);
+}
+
+TEST(RandTools, SeededPercentsAreUniform) {
+    ScopedSeed seed(2024);
+    constexpr int bins = 100;
+    constexpr int perBin = 200;
+    std::array<int, bins> counts{};
+    for (int i = 0; i < bins * perBin; ++i) {
+        const std::int32_t percent = RandTools::GetRandomPercent();
+        ASSERT_GE(percent, 0);
+        ASSERT_LT(percent, bins);
+        ++counts[static_cast<std::size_t>(percent)];
+    }
+    double chiSquare = 0;
+    for (const int count : counts) {
+        chiSquare += (count - perBin) * (count - perBin) / static_cast<double>(perBin);
+    }
+    EXPECT_LT(chiSquare, 134.64) << "99 % critical value for 99 degrees of freedom";
+}
+
+TEST(RandTools, WithoutASeedTheDrawsStayCryptographic) {
+    { ScopedSeed seed(7); }
+    EXPECT_EQ(RandTools::SourceInUse(), RandTools::Source::Cryptographic);
+    // Two runs of 64 draws agree by chance as often as someone guesses over a thousand random bits.
+    EXPECT_NE(Draws(64), Draws(64));
 }
 
 } // namespace
