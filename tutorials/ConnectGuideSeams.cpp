@@ -1,7 +1,7 @@
 #include "tutorials/ConnectGuideSeams.h"
 
 #include "app/guide/GuidePanelSeam.h"
-#include "app/guide/SpecialBingoGuideSeam.h"
+#include "app/guide/SpeedBingoGuideSeam.h"
 #include "app/guide/TouristGuideSeam.h"
 #include "bingo/video/BingoGuideSeam.h"
 #include "engine/core/Object.h"
@@ -65,10 +65,10 @@ void ConnectTouristGuides() {
 }
 
 void ConnectBingoGuides() {
-    SpecialBingoGuideSeam::tryOpenGuide = [](engine::Callback<> mackGameOver) -> ISpecialBingoGuide* {
+    SpeedBingoGuideSeam::tryOpenGuide = [](engine::Callback<> mackGameOver) -> ISpeedBingoGuide* {
         return SpecialBingoGuidePanel::TryOpenGuide(std::move(mackGameOver));
     };
-    SpecialBingoGuideSeam::instance = []() -> ISpecialBingoGuide* {
+    SpeedBingoGuideSeam::instance = []() -> ISpeedBingoGuide* {
         return SpecialBingoGuidePanel::instance.Get();
     };
     BingoTime::BingoGuideSeam::instanceUI = []() -> engine::Object* {

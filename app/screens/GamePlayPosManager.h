@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/host/SingleObject.h"
 #include "engine/callback/Event.h"
+#include "engine/host/SingleObject.h"
 
 // Turns the back key into a single press and a double press for the bingo screens.
 class GamePlayPosManager final : public engine::SingleObject<GamePlayPosManager> {

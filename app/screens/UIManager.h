@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/screens/GameAsset.h"
-#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
 #include "engine/core/Object.h"
+#include "engine/host/SingleObject.h"
 
 #include <map>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/host/SingleObject.h"
 #include "app/util/Vector3.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Sound.h"
+#include "engine/host/SingleObject.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/host/SingleObject.h"
 #include "engine/host/Engine.h"
+#include "engine/host/SingleObject.h"
 #include "engine/resources/ResourceIndex.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "app/util/LoopCondition.h"
 #include "app/util/LoopSchudleItem.h"
 #include "app/util/SchudelItem.h"
-#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
+#include "engine/host/SingleObject.h"
 
 #include <cstdint>
 #include <map>

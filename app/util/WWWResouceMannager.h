@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/util/RequestItem.h"
-#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
+#include "engine/host/SingleObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"

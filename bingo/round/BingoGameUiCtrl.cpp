@@ -3,7 +3,7 @@
 #include "app/data/PlayerGlobalData.h"
 #include "app/effects/ColorAnimation.h"
 #include "app/guide/GuideManager.h"
-#include "app/guide/SpecialBingoGuideSeam.h"
+#include "app/guide/SpeedBingoGuideSeam.h"
 #include "app/screens/GamePlayPosManager.h"
 #include "app/screens/GameTypeMannager.h"
 #include "app/screens/MessageBoxCtrl.h"
@@ -611,7 +611,7 @@ void BingoGameUiCtrl::LeaveGuide(const char* why) {
 
 void BingoGameUiCtrl::CheckGuideForSpecial() {
     PauseTime = true;
-    if (SpecialBingoGuideSeam::TryOpenGuide(
+    if (SpeedBingoGuideSeam::TryOpenGuide(
             engine::Callback<>::Bind(this, &BingoGameUiCtrl::DoGameOverForSpecialGuide)) == nullptr) {
         LeaveGuide("its panel did not open");
     }
@@ -628,7 +628,7 @@ void BingoGameUiCtrl::OnPushNewBall() {
             return;
         }
     }
-    ISpecialBingoGuide* panel = SpecialBingoGuideSeam::Panel();
+    ISpeedBingoGuide* panel = SpeedBingoGuideSeam::Panel();
     if (panel == nullptr) {
         LeaveGuide("its panel has gone");
         return;
@@ -651,7 +651,7 @@ void BingoGameUiCtrl::OnOperationStep(bool /*fromClickNextBall*/) {
                                           guideEndDelay);
         return;
     }
-    if (ISpecialBingoGuide* panel = SpecialBingoGuideSeam::Panel()) {
+    if (ISpeedBingoGuide* panel = SpeedBingoGuideSeam::Panel()) {
         panel->CloseGuieStep();
     }
     PauseTime = false;
@@ -666,7 +666,7 @@ void BingoGameUiCtrl::DoEndGuide() {
     openingGuide = false;
     guideBallPlan.clear();
     StopWarnings();
-    if (ISpecialBingoGuide* panel = SpecialBingoGuideSeam::Panel()) {
+    if (ISpeedBingoGuide* panel = SpeedBingoGuideSeam::Panel()) {
         panel->OnGuideModeHappenBingo();
         return;
     }

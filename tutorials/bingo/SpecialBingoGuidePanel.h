@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/guide/SpecialBingoGuideSeam.h"
+#include "app/guide/SpeedBingoGuideSeam.h"
 #include "engine/callback/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -17,7 +17,7 @@ class Object;
 // The scripted first speed bingo round's hints: a pointer at the cell to daub for each planned
 // call, the next-ball button lit for the call that no card holds, a figure with a typed greeting
 // at the first call, and the closing box that ends the line and hands the round back.
-class SpecialBingoGuidePanel final : public engine::Component, public ISpecialBingoGuide {
+class SpecialBingoGuidePanel final : public engine::Component, public ISpeedBingoGuide {
 public:
     static constexpr double typeDelay = 0.5;
     static constexpr float typeSeconds = 1.3F;

@@ -2,7 +2,7 @@
 #include "app/guide/GuideManager.h"
 #include "app/guide/GuidePanelSeam.h"
 #include "app/guide/ITouristGuide.h"
-#include "app/guide/SpecialBingoGuideSeam.h"
+#include "app/guide/SpeedBingoGuideSeam.h"
 #include "app/guide/TouristGuideSeam.h"
 #include "app/screens/GamePalyType.h"
 #include "support/LogCapture.h"
@@ -32,16 +32,16 @@ protected:
         GuidePanelSeam::closePanel = {};
         TouristGuideSeam::toristGuide = {};
         TouristGuideSeam::contiuneGuide = {};
-        SpecialBingoGuideSeam::tryOpenGuide = {};
-        SpecialBingoGuideSeam::instance = {};
+        SpeedBingoGuideSeam::tryOpenGuide = {};
+        SpeedBingoGuideSeam::instance = {};
     }
     ~NoTutorials() override {
         GuidePanelSeam::openGuide = panels.openGuide;
         GuidePanelSeam::closePanel = panels.closePanel;
         TouristGuideSeam::toristGuide = tourist.toristGuide;
         TouristGuideSeam::contiuneGuide = tourist.contiuneGuide;
-        SpecialBingoGuideSeam::tryOpenGuide = speed.tryOpenGuide;
-        SpecialBingoGuideSeam::instance = speed.instance;
+        SpeedBingoGuideSeam::tryOpenGuide = speed.tryOpenGuide;
+        SpeedBingoGuideSeam::instance = speed.instance;
     }
 
     static constexpr std::array lines{GamePalyType::VideoPokers, GamePalyType::SpecialBingo,
@@ -61,8 +61,8 @@ private:
         decltype(TouristGuideSeam::contiuneGuide) contiuneGuide = TouristGuideSeam::contiuneGuide;
     } tourist;
     struct {
-        decltype(SpecialBingoGuideSeam::tryOpenGuide) tryOpenGuide = SpecialBingoGuideSeam::tryOpenGuide;
-        decltype(SpecialBingoGuideSeam::instance) instance = SpecialBingoGuideSeam::instance;
+        decltype(SpeedBingoGuideSeam::tryOpenGuide) tryOpenGuide = SpeedBingoGuideSeam::tryOpenGuide;
+        decltype(SpeedBingoGuideSeam::instance) instance = SpeedBingoGuideSeam::instance;
     } speed;
 };
 
@@ -79,8 +79,8 @@ TEST_F(NoTutorials, AnnouncedStepsOpenNothingAndWarnOfNothing) {
         TouristGuideSeam::ToristGuide(guide, host);
     }
     TouristGuideSeam::ContiuneGuide();
-    EXPECT_EQ(SpecialBingoGuideSeam::TryOpenGuide({}), nullptr);
-    EXPECT_EQ(SpecialBingoGuideSeam::Panel(), nullptr);
+    EXPECT_EQ(SpeedBingoGuideSeam::TryOpenGuide({}), nullptr);
+    EXPECT_EQ(SpeedBingoGuideSeam::Panel(), nullptr);
 
     EXPECT_EQ(host.told, 0);
     EXPECT_EQ(log.Text(), "");

@@ -6,9 +6,9 @@
 #include <utility>
 
 // The hints of the first speed bingo round, as the round drives them.
-class ISpecialBingoGuide {
+class ISpeedBingoGuide {
 public:
-    virtual ~ISpecialBingoGuide() = default;
+    virtual ~ISpeedBingoGuide() = default;
 
     // Shows the hint of one planned call, 1 to 5.
     virtual void OpenGuide(int guideId) = 0;
@@ -17,26 +17,26 @@ public:
     virtual void OnGuideModeHappenBingo() = 0;
 
 protected:
-    ISpecialBingoGuide() = default;
-    ISpecialBingoGuide(const ISpecialBingoGuide&) = default;
-    ISpecialBingoGuide& operator=(const ISpecialBingoGuide&) = default;
+    ISpeedBingoGuide() = default;
+    ISpeedBingoGuide(const ISpeedBingoGuide&) = default;
+    ISpeedBingoGuide& operator=(const ISpeedBingoGuide&) = default;
 };
 
 // What the speed round reads of its tutorial panel, which is built above the round. The
 // tutorials set both where the game is set up; until then, and whenever they answer none, the
 // round has no tutorial panel and plays on as any other.
-class SpecialBingoGuideSeam final {
+class SpeedBingoGuideSeam final {
 public:
-    SpecialBingoGuideSeam() = delete;
+    SpeedBingoGuideSeam() = delete;
 
     // Opens the panel over the round on screen, keeping the round's end action; none when it
     // does not open.
-    static inline std::function<ISpecialBingoGuide*(engine::Callback<>)> tryOpenGuide;
+    static inline std::function<ISpeedBingoGuide*(engine::Callback<>)> tryOpenGuide;
     // The panel now open; none otherwise.
-    static inline std::function<ISpecialBingoGuide*()> instance;
+    static inline std::function<ISpeedBingoGuide*()> instance;
 
-    static ISpecialBingoGuide* TryOpenGuide(engine::Callback<> mackGameOver) {
+    static ISpeedBingoGuide* TryOpenGuide(engine::Callback<> mackGameOver) {
         return tryOpenGuide ? tryOpenGuide(std::move(mackGameOver)) : nullptr;
     }
-    static ISpecialBingoGuide* Panel() { return instance ? instance() : nullptr; }
+    static ISpeedBingoGuide* Panel() { return instance ? instance() : nullptr; }
 };
