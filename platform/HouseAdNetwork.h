@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
 #include "engine/core/Ref.h"
+#include "engine/host/SingleObject.h"
 #include "platform/StandInMode.h"
 
 #include <array>

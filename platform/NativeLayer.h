@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/host/SingleObject.h"
 #include "engine/core/Ref.h"
+#include "engine/host/SingleObject.h"
 #include "platform/DelayedReplies.h"
 #include "platform/StandInMode.h"
 

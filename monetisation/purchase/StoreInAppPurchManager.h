@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/host/SingleObject.h"
 #include "engine/callback/Callback.h"
+#include "engine/host/SingleObject.h"
 #include "monetisation/purchase/IPurchManager.h"
 
 #include <cstdint>
