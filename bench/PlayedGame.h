@@ -11,6 +11,7 @@
 #include "engine/backend/SdlBackend.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/GameHost.h"
+#include "engine/random/Random.h"
 #include "engine/script/SceneDriver.h"
 #include "engine/store/Prefs.h"
 #include "game/GameSetup.h"
@@ -51,6 +52,8 @@ public:
             throw std::runtime_error("the game could not open its data folder");
         }
         StoreReturningPlayer();
+        // The same deals and calls in every run, so builds are compared on the same pictures.
+        engine::Random::Default().Seed(7);
         host->LoadScene();
         driver = std::make_unique<engine::SceneDriver>(host->GetEngine());
         Wait(4); // the loading screen fills and closes
@@ -68,8 +71,8 @@ public:
     // One frame as played: the game's work, the layout, the draw list, the drawing, the present.
     void Step() { host->GetEngine().Step(frame); }
 
-    // Waits in coarse steps: the game's timers see the same time, set-up takes fewer frames.
-    void Wait(double seconds) { host->GetEngine().StepSeconds(seconds, 0.1); }
+    // Waits in steps as long as the window loop allows: the game sees the same time, in fewer frames.
+    void Wait(double seconds) { host->GetEngine().StepSeconds(seconds, 0.25); }
     void Click(const std::string& path) {
         if (!driver->Click(path).ok) {
             throw std::runtime_error("cannot click " + path);

@@ -29,8 +29,11 @@ public:
     // Through the table's own picker, once the round's pay is counted.
     void PickHands(int hands) {
         WaitForDeal();
-        game.Click(Table("Bottom/Hands"));
-        game.Wait(0.5);
+        // A win's count may still hold the bar's buttons for a moment.
+        for (int tries = 0; tries < 10 && !game.Shown(Table("HandCountSelect/Body")); ++tries) {
+            game.Click(Table("Bottom/Hands"));
+            game.Wait(0.5);
+        }
         game.Click(Table("HandCountSelect/Body/List/HandItem " + std::to_string(hands)));
         game.Click(Table("HandCountSelect/Body/Close"));
         game.Wait(1);
