@@ -138,6 +138,17 @@ class Child:
         # utime and stime, the 14th and 15th fields, for every thread of the process.
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
+    def runnable_seconds(self):
+        """Time on a core plus time waiting for one, over the living threads."""
+        total = 0
+        for task in Path(f"/proc/{self.process.pid}/task").iterdir():
+            try:
+                running, waiting = (task / "schedstat").read_text().split()[:2]
+            except (OSError, ValueError):
+                continue  # a thread that just ended
+            total += int(running) + int(waiting)
+        return total / 1e9
+
     def peak_mib(self):
         with open(f"/proc/{self.process.pid}/status") as status:
             for line in status:
@@ -146,10 +157,15 @@ class Child:
         return None
 
     def share_over(self, seconds):
-        """The CPU share of one core (%) over the next `seconds` of wall time."""
-        cpu, wall = self.cpu_seconds(), time.monotonic()
+        """The share of one core (%) used, and wanted, over the next `seconds` of wall time.
+
+        On a busy core a program that never sleeps gets only part of it; what it wanted adds
+        the time it waited to run, which is what it would take on a core of its own."""
+        cpu, runnable, wall = self.cpu_seconds(), self.runnable_seconds(), time.monotonic()
         time.sleep(seconds)
-        return 100 * (self.cpu_seconds() - cpu) / (time.monotonic() - wall)
+        elapsed = time.monotonic() - wall
+        return (100 * (self.cpu_seconds() - cpu) / elapsed,
+                100 * (self.runnable_seconds() - runnable) / elapsed)
 
     def alive(self):
         return self.process.poll() is None
@@ -174,9 +190,9 @@ def idle_lobby(build, renderer, core, idle):
             time.sleep(6)  # the loading screen fills and closes
             if not child.alive():
                 raise RuntimeError("the program ended early")
-            share = child.share_over(idle)
-            return {"start": child.first_frame and child.first_frame * 1000, "idle-lobby": share,
-                    "peak-lobby": child.peak_mib()}
+            used, wanted = child.share_over(idle)
+            return {"start": child.first_frame and child.first_frame * 1000, "idle-lobby": used,
+                    "wanted-lobby": wanted, "peak-lobby": child.peak_mib()}
         finally:
             child.stop()
     finally:
@@ -198,8 +214,8 @@ def idle_table(build, renderer, core, idle):
                     raise RuntimeError("the script did not reach the table")
                 time.sleep(0.2)
             time.sleep(2)
-            share = child.share_over(idle)
-            return {"idle-table": share, "peak-table": child.peak_mib()}
+            used, wanted = child.share_over(idle)
+            return {"idle-table": used, "wanted-table": wanted, "peak-table": child.peak_mib()}
         finally:
             child.stop()
     finally:
@@ -217,7 +233,9 @@ def rows():
         listed.append((f"{renderer}:VideoBingoSixCardFrame", f"video bingo frame, 6 cards, {renderer}", "ms CPU"))
     for renderer in RENDERERS:
         listed += [(f"{renderer}:idle-lobby", f"idle window, lobby, {renderer}", "% of a core"),
+                   (f"{renderer}:wanted-lobby", f"idle window, lobby, {renderer}, wanted", "% of a core"),
                    (f"{renderer}:idle-table", f"idle window, 50-hand table, {renderer}", "% of a core"),
+                   (f"{renderer}:wanted-table", f"idle window, 50-hand table, {renderer}, wanted", "% of a core"),
                    (f"{renderer}:start", f"start to first frame, {renderer}", "ms"),
                    (f"{renderer}:peak-lobby", f"peak memory, lobby, {renderer}", "MiB"),
                    (f"{renderer}:peak-table", f"peak memory, 50-hand table, {renderer}", "MiB")]
@@ -263,6 +281,7 @@ def main():
     # Run by run, the builds alternate within each measure.
     jobs = [(build, renderer, measure) for _ in range(args.runs) for renderer, measure in tasks(sections, args.idle)
             for build in builds]
+    finished = []
     figures = {build.name: {} for build in builds}
     lock = threading.Lock()
 
@@ -277,6 +296,8 @@ def main():
         finally:
             cores.put(core)
         with lock:
+            finished.append(job)
+            print(f"{len(finished)}/{len(jobs)} measured", file=sys.stderr, flush=True)
             for key, value in result.items():
                 name = key if key.startswith("renderer:") else f"{renderer}:{key}"
                 figures[build.name].setdefault(name, []).append(value)
