@@ -122,6 +122,7 @@ class Child:
     def __init__(self, build, renderer, core, args):
         self.started = time.monotonic()
         self.first_frame = None
+        self.first_frame_cpu = None
         self.process = subprocess.Popen(pinned(core, [build.program, *args]), env=build.env(renderer),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         self.reader = threading.Thread(target=self._drain, daemon=True)
@@ -131,6 +132,8 @@ class Child:
         for line in self.process.stderr:
             if self.first_frame is None and FIRST_FRAME in line:
                 self.first_frame = time.monotonic() - self.started
+                # What start-up cost the processor, which a busy core does not stretch.
+                self.first_frame_cpu = self.cpu_seconds()
 
     def cpu_seconds(self):
         with open(f"/proc/{self.process.pid}/stat") as stat:
@@ -191,7 +194,8 @@ def idle_lobby(build, renderer, core, idle):
             if not child.alive():
                 raise RuntimeError("the program ended early")
             used, wanted = child.share_over(idle)
-            return {"start": child.first_frame and child.first_frame * 1000, "idle-lobby": used,
+            return {"start": child.first_frame and child.first_frame * 1000,
+                    "start-cpu": child.first_frame_cpu and child.first_frame_cpu * 1000, "idle-lobby": used,
                     "wanted-lobby": wanted, "peak-lobby": child.peak_mib()}
         finally:
             child.stop()
@@ -237,6 +241,7 @@ def rows():
                    (f"{renderer}:idle-table", f"idle window, 50-hand table, {renderer}", "% of a core"),
                    (f"{renderer}:wanted-table", f"idle window, 50-hand table, {renderer}, wanted", "% of a core"),
                    (f"{renderer}:start", f"start to first frame, {renderer}", "ms"),
+                   (f"{renderer}:start-cpu", f"start to first frame, {renderer}, CPU", "ms"),
                    (f"{renderer}:peak-lobby", f"peak memory, lobby, {renderer}", "MiB"),
                    (f"{renderer}:peak-table", f"peak memory, 50-hand table, {renderer}", "MiB")]
     return listed
