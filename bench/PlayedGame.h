@@ -30,11 +30,6 @@ public:
     static constexpr const char* lobby = "Canvas/UIRoot/VideoPokerTypeSelect";
 
     PlayedGame() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("no data folder for the benchmark");
-        }
-        folder = pattern;
         engine::RegisterEngineComponents();
         SetUpGame();
         auto renderer = backend.Ready() ? backend.OpenWindow({.title = "Orvanta"}) : nullptr;
@@ -43,7 +38,7 @@ public:
         }
         rendererName = renderer->Name();
         engine::GameHost::Options options;
-        options.dataFolder = folder;
+        options.dataFolder = folder.path;
         options.resourceDir = Resources();
         options.links = engine::OsServices::LinkMode::Record;
         options.renderer = std::move(renderer);
@@ -61,12 +56,7 @@ public:
     }
     PlayedGame(const PlayedGame&) = delete;
     PlayedGame& operator=(const PlayedGame&) = delete;
-    ~PlayedGame() {
-        driver.reset();
-        host.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
+    ~PlayedGame() = default;
 
     // One frame as played: the game's work, the layout, the draw list, the drawing, the present.
     void Step() { host->GetEngine().Step(frame); }
@@ -107,7 +97,26 @@ private:
         PlayerGlobalData::AddPlayerDiamonCount(1000);
     }
 
-    std::filesystem::path folder;
+    // Removed however the game ends, a failed set-up included.
+    struct DataFolder {
+        DataFolder() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) {
+                throw std::runtime_error("no data folder for the benchmark");
+            }
+            path = pattern;
+        }
+        DataFolder(const DataFolder&) = delete;
+        DataFolder& operator=(const DataFolder&) = delete;
+        ~DataFolder() {
+            std::error_code error;
+            std::filesystem::remove_all(path, error);
+        }
+        std::filesystem::path path;
+    };
+
+    // Members end in reverse: the scene and its window before SDL, the store before its folder.
+    DataFolder folder;
     engine::SdlBackend backend;
     std::unique_ptr<engine::GameHost> host;
     std::unique_ptr<engine::SceneDriver> driver;

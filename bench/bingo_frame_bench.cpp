@@ -25,7 +25,7 @@ void StartSixCardRound(PlayedGame& game, const std::string& lobbyButton, const s
     }
 }
 
-void SpeedBingoSixCardFrame(benchmark::State& state) {
+void SpeedBingoSixCardFrame(benchmark::State& state) try {
     PlayedGame game;
     StartSixCardRound(game, "SpecialBingo", "Canvas/UIRoot/BingoGame");
     int frame = 0;
@@ -38,15 +38,19 @@ void SpeedBingoSixCardFrame(benchmark::State& state) {
         game.Step();
     }
     state.SetLabel(game.RendererName());
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
 }
 
-void VideoBingoSixCardFrame(benchmark::State& state) {
+void VideoBingoSixCardFrame(benchmark::State& state) try {
     PlayedGame game;
     StartSixCardRound(game, "VideoBingo", "Canvas/UIRoot/VdioBingoGame");
     for (auto _ : state) {
         game.Step();
     }
     state.SetLabel(game.RendererName());
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
 }
 
 // Two seconds of frames each, the whole process timed.

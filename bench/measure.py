@@ -98,6 +98,9 @@ def run_bench(build, renderer, core, name):
         report = json.load(out)
     figures = {}
     for entry in report["benchmarks"]:
+        if entry.get("error_occurred"):
+            print(f"{build.name}: {entry['name']}: {entry.get('error_message')}", file=sys.stderr)
+            continue
         parts = entry["name"].split("/")
         key = parts[0] + ("/" + parts[1] if parts[1].isdigit() else "")
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry["time_unit"]]

@@ -64,7 +64,7 @@ PlayedTable& Game() {
     return played;
 }
 
-void TableFrameWhileCardsTurn(benchmark::State& state) {
+void TableFrameWhileCardsTurn(benchmark::State& state) try {
     PlayedTable& played = Game();
     played.PickHands(static_cast<int>(state.range(0)));
     played.StartReveal();
@@ -77,6 +77,8 @@ void TableFrameWhileCardsTurn(benchmark::State& state) {
         played.game.Step();
     }
     state.SetLabel(played.game.RendererName());
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
 }
 // Two seconds of frames each, the whole process timed.
 BENCHMARK(TableFrameWhileCardsTurn)
