@@ -65,9 +65,16 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | presentFlags);
 }
 
+// SIGTERM and SIGINT are the program's own (QuitSignals), the same in every mode, so SDL
+// must not turn them into a quit event of its own.
+bool StartVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 } // namespace
 
-SdlBackend::SdlBackend() : ready(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+SdlBackend::SdlBackend() : ready(StartVideo()) {
     if (!ready) {
         spdlog::error("SDL could not start: {}", SDL_GetError());
     }
@@ -138,6 +145,7 @@ std::optional<Vector2> SdlBackend::ToScreen(Uint32 windowId, int x, int y) {
 bool SdlBackend::HandleEvent(const SDL_Event& event, IInputSink& sink) {
     switch (event.type) {
     case SDL_QUIT:
+        spdlog::info("The window was closed: ending the game");
         sink.OnQuit();
         return false;
     case SDL_MOUSEBUTTONDOWN:
