@@ -1,5 +1,7 @@
 #include "engine/backend/SdlBackend.h"
 
+#include "engine/backend/RendererChoice.h"
+
 #include <SDL_opengl.h>
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -50,19 +52,46 @@ bool DrawsThroughSoftwareGl(SDL_Renderer* renderer) {
     return false;
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
-    const Uint32 presentFlags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | presentFlags)) {
-        if (!DrawsThroughSoftwareGl(accelerated)) {
-            return accelerated;
-        }
-        SDL_DestroyRenderer(accelerated);
-    } else {
-        spdlog::info("No accelerated renderer ({}); drawing in software", SDL_GetError());
-    }
-    // Else SDL shows the software renderer's picture through a GL texture, on that same GL.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window, Uint32 presentFlags) {
+    // Else SDL shows the software renderer's picture through a GL texture, loading GL after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | presentFlags);
+}
+
+// The accelerated renderer, unless it turns out to be a GL drawing in software: then none,
+// and the verdict is kept so that later starts do not load GL at all.
+SDL_Renderer* CreateAcceleratedRenderer(SDL_Window* window, Uint32 presentFlags, const RendererChoice& choice,
+                                        std::string_view videoDriver) {
+    SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | presentFlags);
+    if (accelerated != nullptr && DrawsThroughSoftwareGl(accelerated)) {
+        SDL_DestroyRenderer(accelerated);
+        choice.RememberSoftwareGl(videoDriver);
+        SDL_SetError("its GL draws in software");
+        return nullptr;
+    }
+    return accelerated;
+}
+
+const char* NameOf(RendererChoice::Renderer renderer) {
+    return renderer == RendererChoice::Renderer::Accelerated ? "accelerated" : "software";
+}
+
+// The first renderer of the choice's order that starts; each one that does not is logged.
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync, const RendererChoice& choice) {
+    const Uint32 presentFlags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view videoDriver = current != nullptr ? current : "";
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    for (const RendererChoice::Renderer renderer : choice.Order(videoDriver, hint != nullptr ? hint : "")) {
+        SDL_Renderer* created = renderer == RendererChoice::Renderer::Accelerated
+                                    ? CreateAcceleratedRenderer(window, presentFlags, choice, videoDriver)
+                                    : CreateSoftwareRenderer(window, presentFlags);
+        if (created != nullptr) {
+            return created;
+        }
+        spdlog::info("The {} renderer did not start: {}", NameOf(renderer), SDL_GetError());
+    }
+    return nullptr;
 }
 
 // SIGTERM and SIGINT are the program's own (QuitSignals), the same in every mode, so SDL
@@ -97,9 +126,9 @@ std::unique_ptr<SdlRenderer> SdlBackend::OpenWindow(const WindowSettings& settin
         spdlog::error("The window could not be opened: {}", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = CreateRenderer(window, settings.vsync);
+    SDL_Renderer* renderer = CreateRenderer(window, settings.vsync, RendererChoice(settings.dataFolder));
     if (renderer == nullptr) {
-        spdlog::error("The window has no renderer: {}", SDL_GetError());
+        spdlog::error("No renderer could start for the window");
         SDL_DestroyWindow(window);
         return nullptr;
     }

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ struct WindowSettings {
     int width = static_cast<int>(Screen::referenceResolution.x);
     int height = static_cast<int>(Screen::referenceResolution.y);
     bool vsync = true;
+    // Where the choice of renderer is kept between starts (see RendererChoice).
+    std::filesystem::path dataFolder;
 };
 
 // The desktop platform layer over SDL: the window, the event pump and the frame clock.
@@ -33,8 +36,9 @@ public:
     bool Ready() const { return ready; }
 
     // A resizable window and its renderer: the default (accelerated) one, or the software one
-    // when that is all there is or when the accelerated one is a GL drawing in software. None,
-    // with a log line, when no window can be opened. The window's display paces the frames.
+    // when that is all there is or when the accelerated one is a GL drawing in software, as
+    // RendererChoice orders them. None, with a log line, when no window or no renderer can be
+    // opened. The window's display paces the frames.
     std::unique_ptr<SdlRenderer> OpenWindow(const WindowSettings& settings);
 
     // Hands every pending event to the sink. Returns false once the player has asked to quit.

@@ -152,7 +152,10 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     std::unique_ptr<SdlBackend> backend;
     if (!options.headless) {
         backend = std::make_unique<SdlBackend>();
-        hostOptions.renderer = backend->Ready() ? backend->OpenWindow({.title = hooks.productName}) : nullptr;
+        hostOptions.renderer =
+            backend->Ready()
+                ? backend->OpenWindow({.title = hooks.productName, .dataFolder = dataFolder->Path()})
+                : nullptr;
         if (!hostOptions.renderer) {
             spdlog::error("No window could be opened; run with --headless where there is no display");
             return 1;

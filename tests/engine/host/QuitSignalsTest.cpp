@@ -1,20 +1,12 @@
 #include "engine/host/QuitSignals.h"
 #include "engine/store/PreferenceStore.h"
+#include "support/RunningProgram.h"
 #include "support/TestEngine.h"
 
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sstream>
-#include <sys/wait.h>
-#include <thread>
 
-extern char** environ;
-
+using engine::testing::RunningProgram;
 using engine::testing::TempFolder;
 
 namespace {
@@ -34,12 +26,6 @@ void PrintTo(const QuitCase& quit, std::ostream* out) {
 
 // A script far longer than any test waits, even headless, where it runs back to back.
 constexpr const char* longScript = "wait 100000\nexpect-store none x\n";
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 int CountPrefs(const std::filesystem::path& store, bool& intact) {
     sqlite3* db = nullptr;
@@ -63,67 +49,6 @@ int CountPrefs(const std::filesystem::path& store, bool& intact) {
 
 class QuitSignalsTest : public ::testing::TestWithParam<QuitCase> {
 protected:
-    // The real program, its errors in a file, with a window on SDL's offscreen driver unless
-    // the case says --headless.
-    pid_t Start(const QuitCase& quit) {
-        data.Write("long.script", longScript);
-        std::vector<std::string> arguments{ORVANTA_BINARY, "--data-dir", data.path.string(), "--log-level",
-                                           "info"};
-        for (const std::string& argument : quit.arguments) {
-            arguments.push_back(argument == "SCRIPT" ? (data.path / "long.script").string() : argument);
-        }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                           "HOME=" + data.path.string()};
-        std::vector<char*> env;
-        for (std::string& variable : variables) {
-            env.push_back(variable.data());
-        }
-        env.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors().c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
-    }
-
-    // Waits for the line, at most 30 s; false when the program ended or never said it.
-    bool WaitForLine(pid_t game, const std::string& line) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (ReadText(errors()).find(line) == std::string::npos) {
-            int status = 0;
-            if (std::chrono::steady_clock::now() > deadline || waitpid(game, &status, WNOHANG) == game) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
-    }
-
-    // The exit status, or -1 when it had to be killed after 30 s or ended by a signal.
-    static int WaitForExit(pid_t game) {
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (waitpid(game, &status, WNOHANG) != game) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(game, SIGKILL);
-                waitpid(game, &status, 0);
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::filesystem::path errors() const { return data.path / "stderr.txt"; }
-
     TempFolder data;
 };
 
@@ -132,12 +57,17 @@ protected:
 // says why, and a script stopped half-way fails naming its step.
 TEST_P(QuitSignalsTest, SignalEndsTheGameWithItsStoreCommitted) {
     const QuitCase& quit = GetParam();
-    const pid_t game = Start(quit);
-    ASSERT_TRUE(WaitForLine(game, quit.running)) << ReadText(errors());
-    kill(game, quit.signal);
-    EXPECT_EQ(WaitForExit(game), quit.status) << ReadText(errors());
+    data.Write("long.script", longScript);
+    std::vector<std::string> arguments{"--log-level", "info"};
+    for (const std::string& argument : quit.arguments) {
+        arguments.push_back(argument == "SCRIPT" ? (data.path / "long.script").string() : argument);
+    }
+    RunningProgram game(data.path, arguments);
+    ASSERT_TRUE(game.WaitForLine(quit.running)) << game.Errors();
+    kill(game.Pid(), quit.signal);
+    EXPECT_EQ(game.WaitForExit(), quit.status) << game.Errors();
 
-    const std::string log = ReadText(errors());
+    const std::string log = game.Errors();
     EXPECT_NE(log.find(std::string(engine::QuitSignals::Name(quit.signal)) + " received: ending the game"),
               std::string::npos)
         << log;

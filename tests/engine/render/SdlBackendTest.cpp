@@ -43,7 +43,7 @@ protected:
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         ASSERT_TRUE(backend.Ready());
-        window = backend.OpenWindow({"test", 400, 300, false});
+        window = backend.OpenWindow({"test", 400, 300, false, {}});
         ASSERT_TRUE(window);
     }
     Uint32 WindowId() const { return SDL_GetWindowID(window->Window()); }
