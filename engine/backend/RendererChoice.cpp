@@ -14,10 +14,6 @@ constexpr std::string_view softwareGl = "software-gl";
 // More than any verdict needs; a longer file is not one.
 constexpr std::size_t maxVerdictBytes = 256;
 
-bool DrawsWithoutDisplay(std::string_view videoDriver) {
-    return videoDriver == "offscreen" || videoDriver == "dummy";
-}
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -29,11 +25,15 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 std::vector<RendererChoice::Renderer> RendererChoice::Order(std::string_view videoDriver,
                                                             std::string_view renderDriverHint) const {
-    if (DrawsWithoutDisplay(videoDriver) || EqualIgnoringCase(renderDriverHint, "software") ||
+    if (WithoutDisplay(videoDriver) || EqualIgnoringCase(renderDriverHint, "software") ||
         KnownSoftwareGl(videoDriver)) {
         return {Renderer::Software};
     }
     return {Renderer::Accelerated, Renderer::Software};
+}
+
+bool RendererChoice::WithoutDisplay(std::string_view videoDriver) {
+    return videoDriver == "offscreen" || videoDriver == "dummy";
 }
 
 bool RendererChoice::KnownSoftwareGl(std::string_view videoDriver) const {

@@ -22,6 +22,8 @@ public:
     // The renderers to try, in order. Drivers without a display (offscreen, dummy), a render
     // driver named "software" in SDL's hint, or the kept verdict go straight to software.
     std::vector<Renderer> Order(std::string_view videoDriver, std::string_view renderDriverHint) const;
+    // Whether the video driver draws to no screen of its own (offscreen, dummy).
+    static bool WithoutDisplay(std::string_view videoDriver);
     // Keeps the verdict that this video driver's GL draws in software.
     void RememberSoftwareGl(std::string_view videoDriver) const;
 

@@ -1,6 +1,8 @@
 #include "engine/backend/SdlBackend.h"
 
 #include "engine/backend/RendererChoice.h"
+#include "engine/backend/WindowState.h"
+#include "engine/input/Letterbox.h"
 
 #include <SDL_opengl.h>
 #include <algorithm>
@@ -94,6 +96,12 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync, const RendererChoic
     return nullptr;
 }
 
+// F11, or Alt+Enter as on most desktops, switches full screen; neither reaches the game.
+bool TogglesFullScreen(const SDL_Keysym& key) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
 // SIGTERM and SIGINT are the program's own (QuitSignals), the same in every mode, so SDL
 // must not turn them into a quit event of its own.
 bool StartVideo() {
@@ -119,9 +127,9 @@ std::unique_ptr<SdlRenderer> SdlBackend::OpenWindow(const WindowSettings& settin
     if (!ready) {
         return nullptr;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+        settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         spdlog::error("The window could not be opened: {}", SDL_GetError());
         return nullptr;
@@ -136,6 +144,12 @@ std::unique_ptr<SdlRenderer> SdlBackend::OpenWindow(const WindowSettings& settin
     auto output = std::make_unique<SdlRenderer>(renderer, window);
     spdlog::info("Drawing with the {} renderer", output->Name());
     return output;
+}
+
+void SdlBackend::ShowWindow() {
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+        WindowState::Restore(window);
+    }
 }
 
 bool SdlBackend::PumpEvents(IInputSink& sink) {
@@ -166,9 +180,9 @@ std::optional<Vector2> SdlBackend::ToScreen(Uint32 windowId, int x, int y) {
     }
     const float scaleX = static_cast<float>(pixelWidth) / static_cast<float>(windowWidth);
     const float scaleY = static_cast<float>(pixelHeight) / static_cast<float>(windowHeight);
-    // The centre of the pixel under the pointer.
-    return Vector2{(static_cast<float>(x) + 0.5f) * scaleX,
-                   static_cast<float>(pixelHeight) - (static_cast<float>(y) + 0.5f) * scaleY};
+    // The centre of the pixel under the pointer, measured from the game's letterboxed area.
+    return Letterbox::Fit(pixelWidth, pixelHeight)
+        .ToScreen({(static_cast<float>(x) + 0.5f) * scaleX, (static_cast<float>(y) + 0.5f) * scaleY});
 }
 
 bool SdlBackend::HandleEvent(const SDL_Event& event, IInputSink& sink) {
@@ -197,10 +211,20 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, IInputSink& sink) {
         }
         break;
     case SDL_KEYDOWN: // repeats too: the sink tells them from first presses
-        sink.OnKeyDown(event.key.keysym.sym);
+        if (TogglesFullScreen(event.key.keysym)) {
+            if (event.key.repeat == 0) {
+                WindowState::ToggleFullScreen(SDL_GetWindowFromID(event.key.windowID));
+            }
+            swallowedKeys.insert(event.key.keysym.sym);
+        } else {
+            sink.OnKeyDown(event.key.keysym.sym);
+        }
         break;
     case SDL_KEYUP:
-        sink.OnKeyUp(event.key.keysym.sym);
+        // The release of a toggle's key is the toggle's too, even if Alt was let go first.
+        if (swallowedKeys.erase(event.key.keysym.sym) == 0) {
+            sink.OnKeyUp(event.key.keysym.sym);
+        }
         break;
     case SDL_TEXTINPUT:
         sink.OnTextInput(event.text.text);
@@ -210,6 +234,10 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, IInputSink& sink) {
             sink.OnFocusChanged(true);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             sink.OnFocusChanged(false);
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            if (SDL_Window* window = SDL_GetWindowFromID(event.window.windowID)) {
+                WindowState::Resized(window);
+            }
         }
         break;
     default:

@@ -172,6 +172,9 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
         spdlog::error("The saved game in {} could not be opened", dataFolder->Path().string());
         return 1;
     }
+    if (backend) {
+        backend->ShowWindow(); // at its stored size, now that the store is open
+    }
     Engine& engine = opened.host->GetEngine();
     if (hooks.configure) {
         hooks.configure(engine);
