@@ -278,9 +278,7 @@ void MultiButtomUI::OnSelectHandsCountToDo(int /*index*/) {
 
 void MultiButtomUI::OnClickDoubleButton() {
     PlayClick();
-    if (GamePanel* table = GamePanel::instance.Get()) {
-        table->StartDouble();
-    }
+    onDoubleClick.Raise();
 }
 
 void MultiButtomUI::OnClickAddCoins() {
@@ -299,9 +297,7 @@ void MultiButtomUI::OnClickAddCoins() {
 
 void MultiButtomUI::OnClickDealDrawButton() {
     PlayClick();
-    if (GamePanel* table = GamePanel::instance.Get()) {
-        table->Spin();
-    }
+    onDealDrawClick.Raise();
 }
 
 void MultiButtomUI::SetDealDrawBtnStates(bool open) {

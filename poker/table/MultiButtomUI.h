@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/callback/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -20,6 +21,10 @@ class MultiSelectDownBet;
 class MultiButtomUI final : public engine::Component {
 public:
     static inline engine::Ref<MultiButtomUI> instance;
+
+    // The player's presses of deal/draw and of double, for the table to act on.
+    engine::Event<> onDealDrawClick;
+    engine::Event<> onDoubleClick;
 
     engine::Ref<engine::Text> cash_Text;
     engine::Ref<AnimButton> backHome_Btn;
