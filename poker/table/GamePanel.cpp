@@ -174,8 +174,13 @@ void GamePanel::Deal() {
         rows->ShowDeal(m_GameManager->Cards(0));
         rows->ShowMainToFace(1, GetIntervalTime());
     }
-    SchudleManger::instance().Schudle(
-        engine::Callback<>::Bind(this, &GamePanel::DoPokerShowFaceAfterDealClick), FlipSeconds(true));
+    StartRoutine(DealPhase());
+}
+
+// The main cards turn one interval apart from the press; then they can be held.
+engine::Routine GamePanel::DealPhase() {
+    co_await engine::WaitForSeconds(FlipSeconds(true));
+    DoPokerShowFaceAfterDealClick();
 }
 
 void GamePanel::DoPokerShowFaceAfterDealClick() {
@@ -237,8 +242,7 @@ void GamePanel::Draw() {
         rows->SetMainNotHeldToBG();
         rows->ShowDraw(*m_GameManager);
     }
-    SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &GamePanel::DelayShowFaceOnClickDraw),
-                                      RevealDelay);
+    StartRoutine(DrawPhase());
     PlayerGlobalData::PlayerNowPlayThisGameTimes(PlayerGlobalData::PlayerNowPlayThisGameTimes() + 1);
 }
 
@@ -246,8 +250,14 @@ void GamePanel::DelayShowFaceOnClickDraw() {
     if (MultiPokerListController* rows = Rows()) {
         rows->ShowAllPokerRoteToFaceAnim(1, GetIntervalTime());
     }
-    SchudleManger::instance().Schudle(
-        engine::Callback<>::Bind(this, &GamePanel::DoPokerShowFaceAfterDrawClick), FlipSeconds(false));
+}
+
+// A pause after the press, the rows turning one after another, then the payout.
+engine::Routine GamePanel::DrawPhase() {
+    co_await engine::WaitForSeconds(RevealDelay);
+    DelayShowFaceOnClickDraw();
+    co_await engine::WaitForSeconds(FlipSeconds(false));
+    DoPokerShowFaceAfterDrawClick();
 }
 
 void GamePanel::DoPokerShowFaceAfterDrawClick() {
@@ -374,8 +384,18 @@ void GamePanel::StartDouble() {
     row->SetPokerCanSelect(false, -1);
     RestDounbePokerNumber();
     onPokerDoubleStart.Raise();
-    SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &GamePanel::ShowDoubleDealer),
-                                      DealerCardDelay);
+    StartRoutine(DoublePhase());
+}
+
+// The dealer's card, the player's pick, the other cards, the result.
+engine::Routine GamePanel::DoublePhase() {
+    co_await engine::WaitForSeconds(DealerCardDelay);
+    ShowDoubleDealer();
+    co_await engine::WaitUntil([this] { return m_GameManager->DoublePick() > 0; });
+    co_await engine::WaitForSeconds(PickRevealDelay);
+    RevealDoubleRest();
+    co_await engine::WaitForSeconds(IntervalSeconds() * 3);
+    FinishDouble();
 }
 
 void GamePanel::RestDounbePokerNumber() {
@@ -419,8 +439,6 @@ void GamePanel::DoDoublePokerSelect(PokerListCtrl* /*listCtrl*/, int index) {
     spdlog::debug("Double-up pick {}: {}", index,
                   m_GameManager->DoubleCards()[static_cast<std::size_t>(index)]->GetName());
     pokerList_Double->ShowPokerByIndex(index, false, 1);
-    SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &GamePanel::RevealDoubleRest),
-                                      PickRevealDelay);
 }
 
 void GamePanel::RevealDoubleRest() {
@@ -444,7 +462,6 @@ void GamePanel::RevealDoubleRest() {
             SchudleManger::instance().Schudle(engine::Callback<>::Bind(poker, &UIPoker::FlipToFace), at);
         }
     }
-    SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &GamePanel::FinishDouble), interval * 3);
 }
 
 void GamePanel::FinishDouble() {

@@ -5,6 +5,7 @@
 #include "engine/callback/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "poker/rules/Card.h"
 #include "poker/table/PlayerWallet.h"
 #include "poker/table/VPGameModeType.h"
@@ -19,7 +20,7 @@ class UIPoker;
 
 // The video poker table: owns the round and runs its deal, hold, draw, pay and double-up with
 // their timing against the player's wallet, tells the rows what to show, and raises the table's
-// events for the control bar. Its timed steps are bound to it, so they die with the screen.
+// events for the control bar. Its phases are routines it hosts, so they die with the screen.
 class GamePanel final : public engine::Component, public ITouristGuide {
 public:
     using CardPtr = std::shared_ptr<const Card>;
@@ -90,6 +91,10 @@ private:
     void DealDataToShow();
     void Deal();
     void Draw();
+    // Each phase in order, hosted by the table so that it stops with the screen.
+    engine::Routine DealPhase();
+    engine::Routine DrawPhase();
+    engine::Routine DoublePhase();
     void DoPokerShowFaceAfterDealClick();
     void DelayShowFaceOnClickDraw();
     void DoPokerShowFaceAfterDrawClick();

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -55,7 +56,8 @@ public:
     void AddEvevt();
     void RefreCashText();
     void RefreEditorText();
-    double GetCreditCount() const;
+    // The deals the balance covers at the current stake.
+    double GetCreditCount(std::int64_t balance) const;
     void RefreShowSpeedCount();
     void RefreBetInfo();
     void RefreSingleBetInfo(int nextIndex);
@@ -89,4 +91,5 @@ protected:
 
 private:
     void CloseTable();
+    void ShowCredits(std::int64_t balance);
 };
