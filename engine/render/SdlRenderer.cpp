@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/input/Letterbox.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -62,11 +63,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* target) {
     return std::make_unique<SdlRenderer>(software, nullptr);
 }
 
+// The game's letterboxed area of the window, which is all of a surface of the game's aspect.
 Vector2 SdlRenderer::OutputSize() const {
+    const Letterbox area = GameArea();
+    return {static_cast<float>(area.width), static_cast<float>(area.height)};
+}
+
+Letterbox SdlRenderer::GameArea() const {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    return Letterbox::Fit(w, h);
 }
 
 std::string SdlRenderer::Name() const {
@@ -80,14 +87,19 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color background) {
 }
 
 void SdlRenderer::Draw(const DrawList& list, Color background) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    // Clearing ignores the viewport, so the bars beside the game's area are cleared too.
+    const Letterbox area = GameArea();
+    const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+    SDL_RenderSetViewport(renderer, &viewport);
+    const int height = area.height;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                            ToByte(background.a));
     SDL_RenderClear(renderer);
+    if (area.width == 0) {
+        return; // a window with no pixels to draw in
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     const auto& vertices = list.Vertices();

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Texture;
+struct Letterbox;
 
 // Draws through an SDL renderer (accelerated or software) with SDL_RenderGeometry. It owns the
 // renderer and the window it draws to, if any, and uploads each texture the first time it is
@@ -41,6 +42,7 @@ private:
         SDL_Texture* texture;
     };
 
+    Letterbox GameArea() const;
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
     void DropUnusedUploads();
 
