@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/render/ChannelByte.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -10,10 +11,6 @@
 namespace engine {
 
 namespace {
-
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-}
 
 // Our screen space has y up; SDL's has y down. Drawing flips here and nowhere else.
 SDL_Rect ToSdlRect(const FloatRect& area, int outputHeight) {
@@ -26,7 +23,7 @@ SDL_Rect ToSdlRect(const FloatRect& area, int outputHeight) {
 
 SDL_Vertex ToSdlVertex(const DrawVertex& v, int outputHeight) {
     return {{v.position.x, static_cast<float>(outputHeight) - v.position.y},
-            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+            {ChannelByte(v.color.r), ChannelByte(v.color.g), ChannelByte(v.color.b), ChannelByte(v.color.a)},
             {v.uv.x, 1 - v.uv.y}};
 }
 
@@ -85,8 +82,8 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
     SDL_GetRendererOutputSize(renderer, &width, &height);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
-                           ToByte(background.a));
+    SDL_SetRenderDrawColor(renderer, ChannelByte(background.r), ChannelByte(background.g),
+                           ChannelByte(background.b), ChannelByte(background.a));
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
