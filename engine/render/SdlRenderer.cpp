@@ -91,15 +91,11 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
     converted.resize(vertices.size());
     std::transform(vertices.begin(), vertices.end(), converted.begin(),
                    [height](const DrawVertex& v) { return ToSdlVertex(v, height); });
-    for (const DrawList::Command& command : list.Commands()) {
-        if (command.indexCount == 0) {
-            continue;
-        }
+    const auto& runs = culling.Cull(list, {static_cast<float>(width), static_cast<float>(height)});
+    for (const OcclusionCulling::Run& run : runs) {
+        const DrawList::Command& command = list.Commands()[run.command];
         if (command.clip) {
             const SDL_Rect area = ToSdlRect(*command.clip, height);
-            if (area.w <= 0 || area.h <= 0) {
-                continue;
-            }
             SDL_RenderSetClipRect(renderer, &area);
         } else {
             SDL_RenderSetClipRect(renderer, nullptr);
@@ -110,7 +106,7 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
         }
         const int drawn = SDL_RenderGeometry(
             renderer, texture, converted.data() + command.firstVertex, static_cast<int>(command.vertexCount),
-            list.Indices().data() + command.firstIndex, static_cast<int>(command.indexCount));
+            list.Indices().data() + run.firstIndex, static_cast<int>(run.indexCount));
         if (drawn != 0 && !reportedDrawError) {
             spdlog::warn("Triangles could not be drawn: {}", SDL_GetError());
             reportedDrawError = true;

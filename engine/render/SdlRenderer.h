@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/OcclusionCulling.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -27,8 +28,11 @@ public:
 
     Vector2 OutputSize() const override;
     void DrawFrame(const DrawList& list, Color background) override;
-    // Clears and draws without showing; SDL_RenderFlush or a present makes it final.
+    // Clears and draws without showing; SDL_RenderFlush or a present makes it final. What
+    // cannot be seen (see OcclusionCulling) is not drawn.
     void Draw(const DrawList& list, Color background);
+    // How many of the last frame's triangles were not drawn because nothing of them shows.
+    std::size_t CulledTriangles() const { return culling.DroppedTriangles(); }
 
     // The SDL driver's name ("software", "opengl", ...).
     std::string Name() const;
@@ -50,6 +54,7 @@ private:
     bool reportedDrawError = false;
     std::unordered_map<std::uint64_t, Upload> uploads;
     std::vector<SDL_Vertex> converted;
+    OcclusionCulling culling;
 };
 
 } // namespace engine
