@@ -2,6 +2,7 @@
 
 #include "engine/render/ChannelByte.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/QuadShape.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -34,39 +35,9 @@ Bounds BoundsOf(std::span<const DrawVertex* const> corners) {
     return b;
 }
 
-// Two triangles in a row that share an edge; `corners` gets their four vertices.
-bool ShareAnEdge(std::span<const int> first, std::span<const int> second, std::array<int, 4>& corners) {
-    int shared = 0;
-    int unshared = -1;
-    for (const int i : second) {
-        if (std::find(first.begin(), first.end(), i) != first.end()) {
-            ++shared;
-        } else {
-            unshared = i;
-        }
-    }
-    if (shared != 2) {
-        return false;
-    }
-    corners = {first[0], first[1], first[2], unshared};
-    return true;
-}
-
-// Four corners at the four distinct corners of an axis-aligned rectangle of some size.
-bool IsRectangle(std::span<const DrawVertex* const, 4> corners, const Bounds& b) {
-    if (!(b.minX < b.maxX && b.minY < b.maxY)) {
-        return false;
-    }
-    unsigned seen = 0;
-    for (const DrawVertex* v : corners) {
-        const bool left = v->position.x == b.minX;
-        const bool bottom = v->position.y == b.minY;
-        if ((!left && v->position.x != b.maxX) || (!bottom && v->position.y != b.maxY)) {
-            return false;
-        }
-        seen |= 1u << ((left ? 0 : 1) + (bottom ? 0 : 2));
-    }
-    return seen == 0b1111;
+bool IsRectangle(std::span<const DrawVertex* const, 4> corners) {
+    return IsAxisAlignedRectangle(
+        {corners[0]->position, corners[1]->position, corners[2]->position, corners[3]->position});
 }
 
 bool SameBytes(const Color& x, const Color& y) {
@@ -192,7 +163,7 @@ void OcclusionCulling::CollectCommandPieces(const DrawList& list, std::size_t c,
                                       [](const DrawVertex* v) { return !DrawsNothing(v->color.a); });
         if (seen) {
             piece.marks = OuterPixels(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY).Intersect(area);
-            if (paired && IsRectangle(corners, bounds) && PaintsOpaque(corners, command.texture.get())) {
+            if (paired && IsRectangle(corners) && PaintsOpaque(corners, command.texture.get())) {
                 piece.paints = InnerPixels(bounds).Intersect(area);
             }
         }

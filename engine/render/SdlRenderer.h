@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/OcclusionCulling.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScaledTextureCache.h"
 
 #include <SDL.h>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +41,7 @@ public:
     // The SDL driver's name ("software", "opengl", ...).
     std::string Name() const;
     SDL_Renderer* Handle() const { return renderer; }
+    const ScaledTextureCache& ScaledCopies() const { return scaledCopies; }
     SDL_Window* Window() const { return window; }
 
 private:
@@ -45,16 +50,36 @@ private:
         SDL_Texture* texture;
     };
 
+    // A textured rectangle as the software renderer blits it.
+    struct Blit {
+        SDL_Rect source; // in the texture's pixels
+        SDL_FRect target;
+        SDL_Color color;
+
+        int Width() const { return static_cast<int>(target.w); }
+        int Height() const { return static_cast<int>(target.h); }
+        bool Stretches() const {
+            return source.w > 0 && source.h > 0 && Width() > 0 && Height() > 0 &&
+                   (source.w != Width() || source.h != Height());
+        }
+    };
+
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
     void DropUnusedUploads();
+    void DrawRun(const DrawList::Command& command, std::span<const int> indices, SDL_Texture* texture);
+    void DrawTriangles(const DrawList::Command& command, std::span<const int> indices, SDL_Texture* texture);
+    std::optional<Blit> BlitFor(const DrawList::Command& command, std::span<const int> six) const;
 
     SDL_Renderer* renderer;
     SDL_Window* window;
     bool holdsVideo;
+    bool software;
     bool reportedDrawError = false;
     std::unordered_map<std::uint64_t, Upload> uploads;
     std::vector<SDL_Vertex> converted;
     OcclusionCulling culling;
+    ScaledTextureCache scaledCopies;
+    std::vector<int> pending;
 };
 
 } // namespace engine
