@@ -135,11 +135,13 @@ void SdlRenderer::DrawTriangles(const DrawList::Command& command, std::span<cons
     }
 }
 
-// The software renderer stretches a textured rectangle on every blit; a stretched copy kept at
-// the drawn size is blitted as it is. The rest goes through as triangles, in order.
+// The software renderer stretches a textured rectangle on every blit, and blends even what is
+// opaque. Rectangles it would stretch come from copies kept at the drawn size, and opaque ones
+// are copied without blending, which gives the same pixels. The rest goes through as
+// triangles, in order.
 void SdlRenderer::DrawRun(const DrawList::Command& command, std::span<const int> indices,
                           SDL_Texture* texture) {
-    if (!software || texture == nullptr) {
+    if (!software) {
         DrawTriangles(command, indices, texture);
         return;
     }
@@ -147,25 +149,47 @@ void SdlRenderer::DrawRun(const DrawList::Command& command, std::span<const int>
     for (std::size_t i = 0; i + 3 <= indices.size();) {
         const std::optional<Blit> blit =
             i + 6 <= indices.size() ? BlitFor(command, indices.subspan(i, 6)) : std::nullopt;
-        SDL_Texture* copy =
-            blit && blit->Stretches()
-                ? scaledCopies.Get(renderer, command.texture, blit->source, blit->Width(), blit->Height())
-                : nullptr;
-        if (copy == nullptr) {
-            const std::size_t count = blit ? 6 : 3;
-            pending.insert(pending.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
-                           indices.begin() + static_cast<std::ptrdiff_t>(i + count));
-            i += count;
+        if (blit && DrawRectangle(command, *blit, texture)) {
+            i += 6;
             continue;
+        }
+        const std::size_t count = blit ? 6 : 3;
+        pending.insert(pending.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                       indices.begin() + static_cast<std::ptrdiff_t>(i + count));
+        i += count;
+    }
+    DrawTriangles(command, pending, texture);
+}
+
+bool SdlRenderer::DrawRectangle(const DrawList::Command& command, const Blit& blit, SDL_Texture* texture) {
+    const bool opaque = blit.color.a == 255 && (!command.texture || command.texture->IsOpaque());
+    if (!command.texture) {
+        if (!opaque) {
+            return false;
         }
         DrawTriangles(command, pending, texture);
         pending.clear();
-        SDL_SetTextureColorMod(copy, blit->color.r, blit->color.g, blit->color.b);
-        SDL_SetTextureAlphaMod(copy, blit->color.a);
-        SDL_RenderCopyF(renderer, copy, nullptr, &blit->target);
-        i += 6;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, blit.color.r, blit.color.g, blit.color.b, blit.color.a);
+        SDL_RenderFillRectF(renderer, &blit.target);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    const bool stretches = blit.Stretches();
+    SDL_Texture* source =
+        stretches ? scaledCopies.Get(renderer, command.texture, blit.source, blit.Width(), blit.Height())
+                  : (opaque ? texture : nullptr);
+    if (source == nullptr) {
+        return false;
     }
     DrawTriangles(command, pending, texture);
+    pending.clear();
+    SDL_SetTextureBlendMode(source, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source, blit.color.r, blit.color.g, blit.color.b);
+    SDL_SetTextureAlphaMod(source, blit.color.a);
+    SDL_RenderCopyF(renderer, source, stretches ? nullptr : &blit.source, &blit.target);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 // Two triangles that the software renderer draws as one textured rectangle, with the areas it
@@ -198,6 +222,13 @@ std::optional<SdlRenderer::Blit> SdlRenderer::BlitFor(const DrawList::Command& c
     };
     const SDL_Vertex& topLeft = **std::min_element(v.begin(), v.end(), byCorner);
     const SDL_Vertex& bottomRight = **std::max_element(v.begin(), v.end(), byCorner);
+    Blit blit{};
+    blit.target = {topLeft.position.x, topLeft.position.y, bottomRight.position.x - topLeft.position.x,
+                   bottomRight.position.y - topLeft.position.y};
+    blit.color = color;
+    if (!command.texture) {
+        return blit;
+    }
     const auto inRange = [](const SDL_FPoint& uv) {
         return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
     };
@@ -207,16 +238,12 @@ std::optional<SdlRenderer::Blit> SdlRenderer::BlitFor(const DrawList::Command& c
     }
     const float textureWidth = static_cast<float>(command.texture->Width());
     const float textureHeight = static_cast<float>(command.texture->Height());
-    Blit blit{};
     blit.source.x = static_cast<int>(topLeft.tex_coord.x * textureWidth);
     blit.source.y = static_cast<int>(topLeft.tex_coord.y * textureHeight);
     blit.source.w =
         static_cast<int>(bottomRight.tex_coord.x * textureWidth - static_cast<float>(blit.source.x));
     blit.source.h =
         static_cast<int>(bottomRight.tex_coord.y * textureHeight - static_cast<float>(blit.source.y));
-    blit.target = {topLeft.position.x, topLeft.position.y, bottomRight.position.x - topLeft.position.x,
-                   bottomRight.position.y - topLeft.position.y};
-    blit.color = color;
     return blit;
 }
 

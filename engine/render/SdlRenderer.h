@@ -50,9 +50,9 @@ private:
         SDL_Texture* texture;
     };
 
-    // A textured rectangle as the software renderer blits it.
+    // A rectangle of one colour as the software renderer fills or blits it.
     struct Blit {
-        SDL_Rect source; // in the texture's pixels
+        SDL_Rect source; // in the texture's pixels; empty for a plain colour
         SDL_FRect target;
         SDL_Color color;
 
@@ -67,6 +67,7 @@ private:
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
     void DropUnusedUploads();
     void DrawRun(const DrawList::Command& command, std::span<const int> indices, SDL_Texture* texture);
+    bool DrawRectangle(const DrawList::Command& command, const Blit& blit, SDL_Texture* texture);
     void DrawTriangles(const DrawList::Command& command, std::span<const int> indices, SDL_Texture* texture);
     std::optional<Blit> BlitFor(const DrawList::Command& command, std::span<const int> six) const;
 

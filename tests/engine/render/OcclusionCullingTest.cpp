@@ -5,6 +5,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ struct CullCase {
     std::vector<Quad> quads; // drawn first to last
     std::vector<bool> kept;
 };
+
+void PrintTo(const CullCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class OcclusionCullingTest : public ::testing::TestWithParam<CullCase> {};
 
