@@ -20,7 +20,9 @@ class Texture;
 
 // Draws through an SDL renderer (accelerated or software) with SDL_RenderGeometry. It owns the
 // renderer and the window it draws to, if any, and uploads each texture the first time it is
-// drawn, dropping the upload once the texture is gone.
+// drawn, dropping the upload once the texture is gone. On a software renderer it blits
+// stretched pictures from copies kept at their drawn size and copies opaque rectangles
+// without blending, for the same pixels.
 class SdlRenderer final : public Renderer {
 public:
     // Takes ownership of both; the window may be null (a renderer on a surface).

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// Decoded pixels in memory (32-bit ARGB with straight alpha). Loading needs no window: a
-// renderer uploads its own copy the first time it draws the texture.
+// Decoded pixels in memory (32-bit ARGB with straight alpha), never changed once made: a new
+// picture is a new texture. Loading needs no window: a renderer uploads its own copy the first
+// time it draws the texture.
 class Texture final {
 public:
     struct Fetch {
