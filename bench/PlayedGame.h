@@ -32,7 +32,8 @@ public:
     PlayedGame() {
         engine::RegisterEngineComponents();
         SetUpGame();
-        auto renderer = backend.Ready() ? backend.OpenWindow({.title = "Orvanta"}) : nullptr;
+        auto renderer =
+            backend.Ready() ? backend.OpenWindow({.title = "Orvanta", .dataFolder = folder.path}) : nullptr;
         if (!renderer) {
             throw std::runtime_error("no window could be opened");
         }
@@ -46,6 +47,7 @@ public:
         if (!host) {
             throw std::runtime_error("the game could not open its data folder");
         }
+        backend.ShowWindow();
         StoreReturningPlayer();
         // The same deals and calls in every run, so builds are compared on the same pictures.
         engine::Random::Default().Seed(7);
