@@ -70,7 +70,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* target) {
     return std::make_unique<SdlRenderer>(software, nullptr);
 }
 
-// The game's letterboxed area of the window, which is all of a surface of the game's aspect.
+// The game's letterboxed area of the window; all of a surface, which its owner sized.
 Vector2 SdlRenderer::OutputSize() const {
     const Letterbox area = GameArea();
     return {static_cast<float>(area.width), static_cast<float>(area.height)};
@@ -80,6 +80,9 @@ Letterbox SdlRenderer::GameArea() const {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (window == nullptr) {
+        return {0, 0, std::max(w, 0), std::max(h, 0)};
+    }
     return Letterbox::Fit(w, h);
 }
 
