@@ -78,6 +78,10 @@ void RunWindow(Engine& engine, SdlBackend& backend, const ProgramOptions& option
             engine.RequestQuit();
         }
         engine.Step(backend.NextFrameDelta());
+        // The mark that start-up timings measure to.
+        if (engine.GetClock().FrameCount() == 1) {
+            spdlog::debug("The first frame is shown");
+        }
         if ((options.frames && engine.GetClock().FrameCount() >= endFrame) ||
             (options.seconds && engine.GetClock().Time() >= *options.seconds)) {
             break;
