@@ -20,10 +20,10 @@ namespace engine {
 struct Sprite;
 } // namespace engine
 
-// The player of the running game: what the store holds of them, read once when the game's store
-// opens and written through to it, and what one run carries from screen to screen. The store owns
-// it, so a fresh game (or a store emptied of everything) has a fresh player. PlayerGlobalData's
-// names are the accessors the screens use.
+// The player of the running game: what the store holds of them, read once when the player is
+// first asked for and written through to it, and what one run carries from screen to screen. The
+// store owns it, so a fresh game (or a store emptied of everything) has a fresh player.
+// PlayerGlobalData's names are the accessors the screens use.
 class PlayerModel final {
 public:
     PlayerModel();
