@@ -32,6 +32,11 @@ void StartMain::Awake() {
     testGuide = settings.testGuide;
     isCutAdsStartShow = settings.isCutAdsStartShow;
     Channel = settings.Channel;
+    GivePlayerTheStoreLinks();
+}
+
+void StartMain::GivePlayerTheStoreLinks() {
+    const AppSettings& settings = AppSettings::Current();
     PlayerGlobalData::appMarketUrl = settings.appMarketUrl;
     PlayerGlobalData::appQuitReconmentAppUrl = settings.appQuitReconmentAppUrl;
 }
@@ -39,6 +44,8 @@ void StartMain::Awake() {
 void StartMain::Start() {
     if (ClearData) {
         engine::Prefs::DeleteAll();
+        // An emptied store has a fresh player.
+        GivePlayerTheStoreLinks();
     }
     AppConst::Channel = Channel;
     AppConst::TestGuide = testGuide;

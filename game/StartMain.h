@@ -23,6 +23,7 @@ protected:
     void Start() override;
 
 private:
+    void GivePlayerTheStoreLinks();
     void InitGameMust();
     engine::Routine StartGame();
     engine::Routine DoStartLoadingEnd();

@@ -59,7 +59,7 @@ void QuitUICtrl::OnClickNo() {
 
 void QuitUICtrl::OnClickJumpMark() {
     SoundManager::instance().PlayVideoPokerSound(SoundType::click);
-    AppLinks::OpenURL(PlayerGlobalData::appQuitReconmentAppUrl);
+    AppLinks::OpenURL(*PlayerGlobalData::appQuitReconmentAppUrl);
 }
 
 void QuitUICtrl::CloseSelf() {

@@ -1,6 +1,5 @@
 #include "lobby/RegisterLobbyComponents.h"
 
-#include "app/data/PlayerGlobalData.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "lobby/MoreGameUICtrl.h"
 #include "lobby/PlayerLeveUpUICtrl.h"
@@ -50,6 +49,5 @@ void RegisterLobbyComponents() {
 void StartLobbyRun() {
     VideoPokerDating::isShowLoadUI = true;
     QuitUICtrl::QuitUICtrl_Opened = false;
-    PlayerGlobalData::headPicSprite.reset();
     DaTingPlayerLevelCtrl::_lastPage = -1;
 }

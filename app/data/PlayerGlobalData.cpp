@@ -1,5 +1,6 @@
 #include "app/data/PlayerGlobalData.h"
 
+#include "app/data/PlayerJsonCaches.h"
 #include "app/data/RewardMarkKey.h"
 #include "app/format/TextFormat.h"
 #include "app/startup/AppConst.h"
@@ -50,17 +51,6 @@ template <std::signed_integral T> T SaturatedCredit(T value, T amount, std::stri
     return sum;
 }
 
-// A damaged balance is reported once per stored text, so a screen that reads the balance every
-// frame does not flood the log.
-bool FirstReportOf(std::string_view balanceText) {
-    static std::optional<std::string> lastReported;
-    if (lastReported == balanceText) {
-        return false;
-    }
-    lastReported = std::string(balanceText);
-    return true;
-}
-
 bool IsHeadPicIndex(std::string_view index) {
     return index == headPicPhotoIndex ||
            (!index.empty() && std::all_of(index.begin(), index.end(), [](char c) {
@@ -72,74 +62,38 @@ std::string LevelText(int level) {
     return std::to_string(level);
 }
 
+PlayerModel& Player() {
+    return PlayerModel::Current();
+}
+
 } // namespace
 
-std::optional<engine::Json::Value> PlayerGlobalData::s_GameLevelData;
-std::map<std::string, engine::Json::Value, std::less<>> PlayerGlobalData::playerNeedSavaData;
-
 std::string PlayerGlobalData::SavePlayerDollarCount() {
-    return PrefsKeys::SavePlayerDollarCount.Get();
+    return Player().BalanceText();
 }
 
 void PlayerGlobalData::SavePlayerDollarCount(std::string_view text) {
-    PrefsKeys::SavePlayerDollarCount.Set(text);
+    Player().SetBalanceText(text);
 }
 
 std::int64_t PlayerGlobalData::PlayerDollarCount() {
-    const std::string text = SavePlayerDollarCount();
-    if (const auto cents = ParseBalance(text)) {
-        return *cents;
-    }
-    if (FirstReportOf(text)) {
-        spdlog::error("The stored balance {} is not a finite number; it reads as {}", engine::LogQuote(text),
-                      PrefsKeys::SavePlayerDollarCount.defaultValue);
-    }
-    return ParseBalance(PrefsKeys::SavePlayerDollarCount.defaultValue).value_or(0);
+    return Player().Balance();
 }
 
 void PlayerGlobalData::PlayerDollarCount(std::int64_t cents) {
-    // Integer digits carry no grouping or separator in any locale.
-    SavePlayerDollarCount(std::to_string(cents));
+    Player().SetBalance(cents);
 }
 
 void PlayerGlobalData::AddPlayerDollarCount(std::int64_t cents) {
     PlayerDollarCount(SaturatedCredit(PlayerDollarCount(), cents, "credits"));
 }
 
-// Whole cents read exactly; a number with a fraction or beyond 64 bits (an older store's double)
-// is cut toward zero or held at the limit.
-std::optional<std::int64_t> PlayerGlobalData::ParseBalance(std::string_view text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    std::int64_t cents = 0;
-    if (const auto [end, error] = std::from_chars(first, last, cents); error == std::errc{} && end == last) {
-        return cents;
-    }
-    double number = 0;
-    const auto [end, error] = std::from_chars(first, last, number);
-    if (error != std::errc{} || end != last || !std::isfinite(number)) {
-        return std::nullopt;
-    }
-    // 2^63, exact in a double, unlike the largest 64-bit integer.
-    constexpr double limit = 9'223'372'036'854'775'808.0;
-    if (number >= limit || number < -limit) {
-        const std::int64_t held =
-            number < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-        if (FirstReportOf(text)) {
-            spdlog::warn("The stored balance {} is beyond 64 bits; it reads as {}", engine::LogQuote(text),
-                         held);
-        }
-        return held;
-    }
-    return static_cast<std::int64_t>(number);
-}
-
 int PlayerGlobalData::PlayerDiamonCount() {
-    return PrefsKeys::PlayerDiamonCount.Get();
+    return Player().gems.Get();
 }
 
 void PlayerGlobalData::PlayerDiamonCount(int gems) {
-    PrefsKeys::PlayerDiamonCount.Set(gems);
+    Player().gems.Set(gems);
 }
 
 void PlayerGlobalData::AddPlayerDiamonCount(int gems) {
@@ -147,39 +101,39 @@ void PlayerGlobalData::AddPlayerDiamonCount(int gems) {
 }
 
 int PlayerGlobalData::PlayerCurrentLevel() {
-    return PrefsKeys::PlayerCurrentLevel.Get();
+    return Player().level.Get();
 }
 
 void PlayerGlobalData::PlayerCurrentLevel(int level) {
-    PrefsKeys::PlayerCurrentLevel.Set(level);
+    Player().level.Set(level);
 }
 
 int PlayerGlobalData::PlayerCurrenrExpNumber() {
-    return PrefsKeys::PlayerXpNumber.Get();
+    return Player().experience.Get();
 }
 
 void PlayerGlobalData::PlayerCurrenrExpNumber(int experience) {
-    PrefsKeys::PlayerXpNumber.Set(experience);
+    Player().experience.Set(experience);
 }
 
 bool PlayerGlobalData::isVIP() {
-    return PrefsKeys::PlayerVipLevel.Get() != 0;
+    return Player().vipLevel.Get() != 0;
 }
 
 void PlayerGlobalData::isVIP(bool member) {
-    PrefsKeys::PlayerVipLevel.Set(member ? 1 : 0);
+    Player().vipLevel.Set(member ? 1 : 0);
 }
 
 std::string PlayerGlobalData::PlayerName() {
-    return PrefsKeys::PlayerNameString.Get();
+    return Player().name.Get();
 }
 
 void PlayerGlobalData::PlayerName(std::string_view name) {
-    PrefsKeys::PlayerNameString.Set(name);
+    Player().name.Set(name);
 }
 
 std::string PlayerGlobalData::playerUseHeadPicIndex() {
-    std::string index = PrefsKeys::playerHeadPicUseIndex.Get();
+    std::string index = Player().headPicIndex.Get();
     if (IsHeadPicIndex(index)) {
         return index;
     }
@@ -193,39 +147,39 @@ void PlayerGlobalData::playerUseHeadPicIndex(std::string_view index) {
         spdlog::warn("Head picture \"{}\" refused: it is neither -1 nor a number", index);
         return;
     }
-    PrefsKeys::playerHeadPicUseIndex.Set(index);
+    Player().headPicIndex.Set(index);
 }
 
 int PlayerGlobalData::playTimes() {
-    return PrefsKeys::playerPalyBingoTimeTimes.Get();
+    return Player().starts.Get();
 }
 
 void PlayerGlobalData::playTimes(int starts) {
-    PrefsKeys::playerPalyBingoTimeTimes.Set(starts);
+    Player().starts.Set(starts);
 }
 
 int PlayerGlobalData::PlayerNowPlayThisGameTimes() {
-    return PrefsKeys::PlayerNowPlayThisGameTimes.Get();
+    return Player().deals.Get();
 }
 
 void PlayerGlobalData::PlayerNowPlayThisGameTimes(int deals) {
-    PrefsKeys::PlayerNowPlayThisGameTimes.Set(deals);
+    Player().deals.Set(deals);
 }
 
 int PlayerGlobalData::playerNowPlayTime() {
-    return PrefsKeys::playerNowSpinTimeKey.Get();
+    return Player().bingoRounds.Get();
 }
 
 void PlayerGlobalData::playerNowPlayTime(int rounds) {
-    PrefsKeys::playerNowSpinTimeKey.Set(rounds);
+    Player().bingoRounds.Set(rounds);
 }
 
 int PlayerGlobalData::playerPlayerCurrentlevelTimes() {
-    return PrefsKeys::playerPlayCurrentLevelTimes.Get();
+    return Player().roundScreens.Get();
 }
 
 void PlayerGlobalData::playerPlayerCurrentlevelTimes(int screens) {
-    PrefsKeys::playerPlayCurrentLevelTimes.Set(screens);
+    Player().roundScreens.Set(screens);
 }
 
 std::optional<std::string> PlayerGlobalData::playerInstallAppTime() {
@@ -262,43 +216,43 @@ void PlayerGlobalData::SetTickText(const PrefsKeys::TickKey& key, std::string_vi
 }
 
 int PlayerGlobalData::gameRateState() {
-    return PrefsKeys::PlayerGameRateState.Get();
+    return Player().rateState.Get();
 }
 
 void PlayerGlobalData::gameRateState(int state) {
-    PrefsKeys::PlayerGameRateState.Set(state);
+    Player().rateState.Set(state);
 }
 
 int PlayerGlobalData::gameRateLastLevel() {
-    return PrefsKeys::playerGameRateLastKey.Get();
+    return Player().rateLastLevel.Get();
 }
 
 void PlayerGlobalData::gameRateLastLevel(int level) {
-    PrefsKeys::playerGameRateLastKey.Set(level);
+    Player().rateLastLevel.Set(level);
 }
 
 bool PlayerGlobalData::playerBuyRemoveAd() {
-    return PrefsKeys::PlayerBuyRemoveAd.Get();
+    return Player().boughtRemoveAd.Get();
 }
 
 void PlayerGlobalData::playerBuyRemoveAd(bool bought) {
-    PrefsKeys::PlayerBuyRemoveAd.Set(bought);
+    Player().boughtRemoveAd.Set(bought);
 }
 
 bool PlayerGlobalData::OpenNotific() {
-    return PrefsKeys::OpenNotificKey.Get();
+    return Player().notifications.Get();
 }
 
 void PlayerGlobalData::OpenNotific(bool on) {
-    PrefsKeys::OpenNotificKey.Set(on);
+    Player().notifications.Set(on);
 }
 
 bool PlayerGlobalData::isAcceptPrivate() {
-    return PrefsKeys::isAcceptPrivateKey.Get();
+    return Player().acceptedTerms.Get();
 }
 
 void PlayerGlobalData::isAcceptPrivate(bool accepted) {
-    PrefsKeys::isAcceptPrivateKey.Set(accepted);
+    Player().acceptedTerms.Set(accepted);
 }
 
 int PlayerGlobalData::UsedHandCountIndex() {
@@ -343,27 +297,27 @@ void PlayerGlobalData::LastSelectLevel(int levelIndex) {
 }
 
 int PlayerGlobalData::playerNowPassGamelevel() {
-    return PrefsKeys::playerNowPassGamelevelKey.Get();
+    return Player().passedLevel.Get();
 }
 
 void PlayerGlobalData::playerNowPassGamelevel(int level) {
-    PrefsKeys::playerNowPassGamelevelKey.Set(level);
+    Player().passedLevel.Set(level);
 }
 
 bool PlayerGlobalData::IsPlayerInstallReward() {
-    return PrefsKeys::IsPlayerInstallReawad.Get();
+    return Player().installRewarded.Get();
 }
 
 void PlayerGlobalData::IsPlayerInstallReward(bool rewarded) {
-    PrefsKeys::IsPlayerInstallReawad.Set(rewarded);
+    Player().installRewarded.Set(rewarded);
 }
 
 std::string PlayerGlobalData::SaveIdList() {
-    return PrefsKeys::SaveIdListKey.Get();
+    return Player().savedIds.Get();
 }
 
 void PlayerGlobalData::SaveIdList(std::string_view ids) {
-    PrefsKeys::SaveIdListKey.Set(ids);
+    Player().savedIds.Set(ids);
 }
 
 void PlayerGlobalData::AddID(int id) {
@@ -394,17 +348,17 @@ TickText::Span PlayerGlobalData::playerInstallTimeForNow() {
 }
 
 TickText::Span PlayerGlobalData::TotalGetCoinsRewardTime() {
-    if (canGetCoinsRewardTime == TickText::Span::zero()) {
-        canGetCoinsRewardTime = std::chrono::hours(coinsBonusTime);
+    if (Player().canGetCoinsRewardTime == TickText::Span::zero()) {
+        Player().canGetCoinsRewardTime = std::chrono::hours(coinsBonusTime);
     }
-    return canGetCoinsRewardTime;
+    return Player().canGetCoinsRewardTime;
 }
 
 TickText::Span PlayerGlobalData::TotalGetChipsRewardTime() {
-    if (canGetChipsRewardTime == TickText::Span::zero()) {
-        canGetChipsRewardTime = std::chrono::hours(chipsBonusTime);
+    if (Player().canGetChipsRewardTime == TickText::Span::zero()) {
+        Player().canGetChipsRewardTime = std::chrono::hours(chipsBonusTime);
     }
-    return canGetChipsRewardTime;
+    return Player().canGetChipsRewardTime;
 }
 
 int PlayerGlobalData::nextLeveUpPlayTimes() {
@@ -417,6 +371,14 @@ int PlayerGlobalData::nextLeveUpPlayTimes() {
     return PlayerAddLevelPlayTimes[static_cast<std::size_t>(std::max(level, 1) - 1)];
 }
 
+std::optional<engine::Json::Value>& PlayerGlobalData::s_GameLevelData() {
+    return Player().JsonCaches().s_GameLevelData;
+}
+
+std::map<std::string, engine::Json::Value, std::less<>>& PlayerGlobalData::playerNeedSavaData() {
+    return Player().JsonCaches().playerNeedSavaData;
+}
+
 std::optional<engine::Json::Value> PlayerGlobalData::gameLevelData() {
     const engine::Json::Value* table = LoadedLevelData();
     return table != nullptr ? std::optional(*table) : std::nullopt;
@@ -424,8 +386,8 @@ std::optional<engine::Json::Value> PlayerGlobalData::gameLevelData() {
 
 // Kept for the run once loaded; while it is missing every call tries again.
 const engine::Json::Value* PlayerGlobalData::LoadedLevelData() {
-    if (s_GameLevelData) {
-        return &*s_GameLevelData;
+    if (s_GameLevelData()) {
+        return &*s_GameLevelData();
     }
     if (!engine::Engine::HasCurrent()) {
         spdlog::warn("The bingo level table {} was asked for before the engine runs", levelCongfigPath);
@@ -447,24 +409,24 @@ const engine::Json::Value* PlayerGlobalData::LoadedLevelData() {
                      table->type_name());
         return nullptr;
     }
-    s_GameLevelData = std::move(*table);
-    return &*s_GameLevelData;
+    s_GameLevelData() = std::move(*table);
+    return &*s_GameLevelData();
 }
 
 int PlayerGlobalData::lastYaZhuLevel() {
-    const auto found = palyerYaZhuData.find(gameNowPlayLevel);
-    return found != palyerYaZhuData.end() ? found->second : -1;
+    const auto found = Player().palyerYaZhuData.find(Player().gameNowPlayLevel);
+    return found != Player().palyerYaZhuData.end() ? found->second : -1;
 }
 
 void PlayerGlobalData::lastYaZhuLevel(int index) {
-    palyerYaZhuData[gameNowPlayLevel] = index;
+    Player().palyerYaZhuData[Player().gameNowPlayLevel] = index;
 }
 
 void PlayerGlobalData::ResetOnGameStart() {
-    getCoinForNowBureau = 0;
-    getXpForNowBureau = 0;
-    getZhuanShiForNowBureau = 0;
-    getBoxForNowBureau = 0;
+    Player().getCoinForNowBureau = 0;
+    Player().getXpForNowBureau = 0;
+    Player().getZhuanShiForNowBureau = 0;
+    Player().getBoxForNowBureau = 0;
 }
 
 void PlayerGlobalData::CheckLevelUpStates(const engine::Callback<bool>& callback) {
@@ -487,8 +449,8 @@ void PlayerGlobalData::CheckLevelUpStates(const engine::Callback<bool>& callback
             return;
         }
         callback.Invoke(true);
-        if (refreshBingoTopBar) {
-            refreshBingoTopBar();
+        if (const auto& refresh = Player().refreshBingoTopBar) {
+            refresh();
         }
     };
     const bool opened = showPlayerLevelUpUI &&
@@ -535,13 +497,13 @@ void PlayerGlobalData::SetHeadPicSprite(engine::Image* headIcon) {
     if (headIcon == nullptr) {
         return;
     }
-    if (headPicSprite) {
-        headIcon->sprite = headPicSprite;
+    if (Player().headPicSprite) {
+        headIcon->sprite = Player().headPicSprite;
         return;
     }
     if (const auto resource = HeadPicResourcePath()) {
-        headPicSprite = BuiltInHeadPic(*resource);
-        headIcon->sprite = headPicSprite;
+        Player().headPicSprite = BuiltInHeadPic(*resource);
+        headIcon->sprite = Player().headPicSprite;
         return;
     }
     const auto address = HeadPicPhotoAddress();
@@ -551,9 +513,9 @@ void PlayerGlobalData::SetHeadPicSprite(engine::Image* headIcon) {
     // A photo that cannot be shown gives way to the first built-in picture; the choice of the
     // photo stays stored, as after a failed upload.
     const auto show = [image = engine::Ref<engine::Image>(headIcon)](const SpritePtr& sprite) {
-        headPicSprite = sprite ? sprite : BuiltInHeadPic(FirstBuiltInHeadPic());
+        Player().headPicSprite = sprite ? sprite : BuiltInHeadPic(FirstBuiltInHeadPic());
         if (image) {
-            image->sprite = headPicSprite;
+            image->sprite = Player().headPicSprite;
         }
     };
     WWWResouceMannager::instance().LoadSprite(*address,
@@ -598,7 +560,7 @@ int PlayerGlobalData::GetUnlockLevel(int level) {
 }
 
 GamePayOutType PlayerGlobalData::GetPayOutTypeByLevel(int level) {
-    const int tableLevel = level == -1 ? gameNowPlayLevel : level;
+    const int tableLevel = level == -1 ? Player().gameNowPlayLevel : level;
     const auto entry = GetLevelDataBylevel(tableLevel);
     if (!entry) {
         return GamePayOutType::None;
@@ -613,16 +575,16 @@ GamePayOutType PlayerGlobalData::GetPayOutTypeByLevel(int level) {
 }
 
 engine::Json::Value& PlayerGlobalData::PlayerSaveTable(std::string_view key) {
-    auto found = playerNeedSavaData.find(key);
-    if (found == playerNeedSavaData.end()) {
-        found = playerNeedSavaData.emplace(std::string(key), PrefsKeys::JsonKey::Read(key, "")).first;
+    auto found = playerNeedSavaData().find(key);
+    if (found == playerNeedSavaData().end()) {
+        found = playerNeedSavaData().emplace(std::string(key), PrefsKeys::JsonKey::Read(key, "")).first;
     }
     return found->second;
 }
 
 engine::Json::Value PlayerGlobalData::GetPlayerSaveData(std::string_view key, int defulet) {
     engine::Json::Value& table = PlayerSaveTable(key);
-    const std::string level = LevelText(gameNowPlayLevel);
+    const std::string level = LevelText(Player().gameNowPlayLevel);
     if (!table.contains(level)) {
         table[level] = defulet;
     }
@@ -634,6 +596,6 @@ void PlayerGlobalData::SavePlayerData(std::string_view key, const engine::Json::
         return;
     }
     engine::Json::Value& table = PlayerSaveTable(key);
-    table[LevelText(gameNowPlayLevel)] = value;
+    table[LevelText(Player().gameNowPlayLevel)] = value;
     PrefsKeys::JsonKey::Write(key, table);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/GamePayOutType.h"
+#include "app/data/PlayerField.h"
 #include "app/data/PrefsKeys.h"
 #include "app/data/TickText.h"
 #include "app/util/Vector3.h"
@@ -24,9 +25,9 @@ class Image;
 struct Sprite;
 } // namespace engine
 
-// The player's global state, all static. Persisted properties are thin accessors over one key of
-// the preference store each (PrefsKeys): a read goes to the store, a write reaches it at once.
-// Run-time statics carry choices and tallies from one screen to the next for one run.
+// The names through which the screens reach the running game's player (PlayerModel): stored
+// properties read the model and write through it to the store; the run's choices and tallies
+// are fields of the model under the names they have always had.
 class PlayerGlobalData final {
 public:
     // Opens the level-up popup showing `level` and counting in `count` gems already credited; it
@@ -36,51 +37,51 @@ public:
     PlayerGlobalData() = delete;
 
     // The current bingo round's winnings: credits in cents, experience, boxes, gems.
-    static inline std::int64_t getCoinForNowBureau = 0;
-    static inline int getXpForNowBureau = 0;
-    static inline int getBoxForNowBureau = 0;
-    static inline int getZhuanShiForNowBureau = 0;
+    static constexpr PlayerField<&PlayerModel::getCoinForNowBureau> getCoinForNowBureau{};
+    static constexpr PlayerField<&PlayerModel::getXpForNowBureau> getXpForNowBureau{};
+    static constexpr PlayerField<&PlayerModel::getBoxForNowBureau> getBoxForNowBureau{};
+    static constexpr PlayerField<&PlayerModel::getZhuanShiForNowBureau> getZhuanShiForNowBureau{};
     // Seconds of the fade of the bingo settings popups and the shop, and of the level-up fade-in.
     static constexpr float openSecodeUiUseTime = 0.3F;
     static constexpr float openUIUseTime = 1.0F;
     // The bingo level in play (1 video bingo, 2 the speed round); keys the level table.
-    static inline int gameNowPlayLevel = 0;
-    static inline int gameNowPlaySmallLevel = 0;
+    static constexpr PlayerField<&PlayerModel::gameNowPlayLevel> gameNowPlayLevel{};
+    static constexpr PlayerField<&PlayerModel::gameNowPlaySmallLevel> gameNowPlaySmallLevel{};
     static constexpr int bigLevelHaveSmallLevelCount = 10;
     static constexpr std::int64_t openVipClubCoins = 50000;
     // The lobby's coin bonus: every coinsBonusTime hours, rewardCoins cents.
     static constexpr int coinsBonusTime = 2;
     static constexpr std::int64_t rewardCoins = 600;
-    static inline TickText::Span canGetCoinsRewardTime{};
+    static constexpr PlayerField<&PlayerModel::canGetCoinsRewardTime> canGetCoinsRewardTime{};
     // The bingo top bar's gem bonus: every chipsBonusTime hours, rewardChips gems.
     static constexpr int chipsBonusTime = 2;
     static constexpr int rewardChips = 6;
-    static inline TickText::Span canGetChipsRewardTime{};
+    static constexpr PlayerField<&PlayerModel::canGetChipsRewardTime> canGetChipsRewardTime{};
     // Store links; start-up fills them from the settings file.
-    static inline std::string appMarketUrl;
-    static inline std::string appQuitReconmentAppUrl;
+    static constexpr PlayerField<&PlayerModel::appMarketUrl> appMarketUrl{};
+    static constexpr PlayerField<&PlayerModel::appQuitReconmentAppUrl> appQuitReconmentAppUrl{};
     static constexpr engine::Color transparent{1, 1, 1, 0};
     // The world size of one local unit of the start-up object, measured at start-up.
-    static inline Vector3 localToWorldRate{1, 1, 1};
+    static constexpr PlayerField<&PlayerModel::localToWorldRate> localToWorldRate{};
     // Caches, filled on first use.
-    static std::optional<engine::JsonValue> s_GameLevelData;
-    static inline std::map<int, int> palyerYaZhuData;
-    static std::map<std::string, engine::JsonValue, std::less<>> playerNeedSavaData;
+    static std::optional<engine::JsonValue>& s_GameLevelData();
+    static constexpr PlayerField<&PlayerModel::palyerYaZhuData> palyerYaZhuData{};
+    static std::map<std::string, engine::JsonValue, std::less<>>& playerNeedSavaData();
     static constexpr std::string_view levelCongfigPath = "GameData/GameLevelData";
     static constexpr std::string_view levelSpritePath = "Sprite/LevelSprite/";
     static constexpr std::string_view playerHeadPicPath = "Sprite/VideoPoker/HeadPic/";
     static constexpr std::string_view headPicTempImageName = "headPic.png";
     // The video poker room in play.
-    static inline bool currentRoomIsVip = false;
-    static inline int VP_RoomIndex = -1;
-    static inline std::shared_ptr<PayoutConfig> PayoutConfigMode;
+    static constexpr PlayerField<&PlayerModel::currentRoomIsVip> currentRoomIsVip{};
+    static constexpr PlayerField<&PlayerModel::VP_RoomIndex> VP_RoomIndex{};
+    static constexpr PlayerField<&PlayerModel::PayoutConfigMode> PayoutConfigMode{};
     static constexpr std::array<int, 6> HandCount{1, 3, 5, 10, 25, 50};
     static constexpr std::array<int, 4> PlayerAddLevelPlayTimes{3, 6, 9, 20};
 
-    // Filled by the lobby at start-up; the level check opens the popup and refreshes the bar
-    // through them.
+    // The level check opens the popup through the first, filled at start-up, and refreshes the
+    // bingo top bar on screen through the second.
     static inline LevelUpPopupOpener showPlayerLevelUpUI;
-    static inline std::function<void()> refreshBingoTopBar;
+    static constexpr PlayerField<&PlayerModel::refreshBingoTopBar> refreshBingoTopBar{};
 
     // The key names behind the accessors, for the classes that use the keys themselves.
     static constexpr std::string_view PlayerXpNumberKey = PrefsKeys::PlayerXpNumber.name;
@@ -205,7 +206,7 @@ public:
     static std::optional<std::string> HeadPicResourcePath();
     static std::optional<std::string> HeadPicPhotoAddress();
     // The head picture last loaded, for the run; the head-picture chooser replaces it.
-    static inline std::shared_ptr<const engine::Sprite> headPicSprite;
+    static constexpr PlayerField<&PlayerModel::headPicSprite> headPicSprite{};
     // Shows the head picture on the image: the one loaded before, else the built-in one, else
     // (for the photo) once its file has been read, if the image still exists then; a photo that
     // cannot be read shows built-in picture 1.
@@ -223,7 +224,6 @@ public:
 private:
     static const engine::JsonValue* LoadedLevelData();
     static engine::JsonValue& PlayerSaveTable(std::string_view key);
-    static std::optional<std::int64_t> ParseBalance(std::string_view text);
     using SpritePtr = std::shared_ptr<const engine::Sprite>;
     static std::string FirstBuiltInHeadPic();
     static SpritePtr BuiltInHeadPic(const std::string& resource);

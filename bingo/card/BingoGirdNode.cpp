@@ -119,19 +119,19 @@ void BingoGirdNode::SetNodeSelectd(bool isShow, bool isDoSelectDefatThing, bool 
 }
 
 void BingoGirdNode::DoSelectNodeDefatThing() {
-    auto& xp = PlayerGlobalData::getXpForNowBureau;
+    int& xp = PlayerGlobalData::getXpForNowBureau;
     xp = SaturatingAdd(xp, itemType == ItemType::Xp ? xpItem : xpPlain);
     switch (itemType) {
     case ItemType::Coin:
         PlayerGlobalData::getCoinForNowBureau =
-            SaturatingAdd(PlayerGlobalData::getCoinForNowBureau, std::int64_t{coinItem});
+            SaturatingAdd(*PlayerGlobalData::getCoinForNowBureau, std::int64_t{coinItem});
         break;
     case ItemType::Box:
-        PlayerGlobalData::getBoxForNowBureau = SaturatingAdd(PlayerGlobalData::getBoxForNowBureau, 1);
+        PlayerGlobalData::getBoxForNowBureau = SaturatingAdd(*PlayerGlobalData::getBoxForNowBureau, 1);
         break;
     case ItemType::ZhuanShi:
         PlayerGlobalData::getZhuanShiForNowBureau =
-            SaturatingAdd(PlayerGlobalData::getZhuanShiForNowBureau, 1);
+            SaturatingAdd(*PlayerGlobalData::getZhuanShiForNowBureau, 1);
         break;
     case ItemType::Diamond:
         CreditDiamond();

@@ -1,6 +1,7 @@
 #include "bingo/data/PlayerDataMannager.h"
 
 #include "app/data/PlayerGlobalData.h"
+#include "app/data/PlayerJsonCaches.h"
 #include "app/data/PrefsKeys.h"
 #include "app/data/RewardMark.h"
 #include "app/data/TickText.h"
@@ -44,15 +45,6 @@ constexpr std::array<ToolKey, 11> toolKeys{{{ItemType::Coin, "AddCoin"},
                                             {ItemType::AutoSelect4, "AutoSelect4"},
                                             {ItemType::AddBall_1, "AddBall_1"}}};
 constexpr int defaultStock = 2;
-
-// The stock table as last read or written, with the store and text it came from, so another
-// store (or a text written behind its back) is read afresh.
-struct ToolsCache {
-    engine::PreferenceStore* store = nullptr;
-    std::string source;
-    std::optional<engine::Json::Value> table;
-};
-ToolsCache toolsCache;
 
 // Parses stored JSON that must be an object; unreadable text is logged and reads as none.
 std::optional<engine::Json::Value> ParseStoredObject(std::string_view key, const std::string& text) {
@@ -375,14 +367,13 @@ engine::Json::Value PlayerDataMannager::InitToolsData() {
 }
 
 engine::Json::Value& PlayerDataMannager::ToolsData() {
-    engine::PreferenceStore* store = engine::Prefs::Current();
+    PlayerJsonCaches& caches = PlayerModel::Current().JsonCaches();
     std::string text = engine::Prefs::GetString(PrefsKeys::PlayerGameToolsDataKey.name);
-    if (!toolsCache.table || toolsCache.store != store || toolsCache.source != text) {
-        toolsCache.table = InitToolsData();
-        toolsCache.store = store;
-        toolsCache.source = std::move(text);
+    if (!caches.powerUpStock || caches.powerUpSource != text) {
+        caches.powerUpStock = InitToolsData();
+        caches.powerUpSource = std::move(text);
     }
-    return *toolsCache.table;
+    return *caches.powerUpStock;
 }
 
 const engine::Json::Value& PlayerDataMannager::allToolsData() {
@@ -416,7 +407,8 @@ void PlayerDataMannager::ChangeToolsCount(ItemType type, int count, bool isSave)
 void PlayerDataMannager::SaveToolsData() {
     const engine::Json::Value table = ToolsData();
     PrefsKeys::PlayerGameToolsDataKey.Set(table);
-    toolsCache.source = engine::Prefs::GetString(PrefsKeys::PlayerGameToolsDataKey.name);
+    PlayerModel::Current().JsonCaches().powerUpSource =
+        engine::Prefs::GetString(PrefsKeys::PlayerGameToolsDataKey.name);
 }
 
 bool PlayerDataMannager::InSideCanUsed(int min, int max) {

@@ -129,8 +129,8 @@ void BingoTimeSumaryCtrl::CreditRound() {
     const std::int64_t bingoGems = std::int64_t{PlayerDataMannager::PerBitCardCount} * m_Winnings.bingos;
     m_Winnings.gems = std::max(
         ClampToInt(SaturatingAdd(std::int64_t{PlayerGlobalData::getZhuanShiForNowBureau}, bingoGems)), 0);
-    m_Winnings.experience = std::max(PlayerGlobalData::getXpForNowBureau, 0);
-    const int boxes = std::clamp(PlayerGlobalData::getBoxForNowBureau, 0, maxBoxes);
+    m_Winnings.experience = std::max(*PlayerGlobalData::getXpForNowBureau, 0);
+    const int boxes = std::clamp(*PlayerGlobalData::getBoxForNowBureau, 0, maxBoxes);
     m_Winnings.boxes = DrawBoxCredits(boxes, engine::Random::Default());
     const std::int64_t boxCredits =
         std::accumulate(m_Winnings.boxes.begin(), m_Winnings.boxes.end(), std::int64_t{0});

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <span>
@@ -522,6 +523,14 @@ void PreferenceStore::DeleteAll() {
     changedKeys.clear();
     reportedKeys.clear();
     clearAllPending = true;
+    ForgetCompanions();
+}
+
+void PreferenceStore::ForgetCompanions() {
+    // Kept, not destroyed: a caller may still hold a reference to one.
+    retiredCompanions.insert(retiredCompanions.end(), std::make_move_iterator(companions.begin()),
+                             std::make_move_iterator(companions.end()));
+    companions.clear();
 }
 
 bool PreferenceStore::IsCommitted(std::string_view key) const {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -88,6 +89,25 @@ public:
     bool IsCommitted(std::string_view key) const;
     const std::filesystem::path& FilePath() const { return filePath; }
 
+    // An object that mirrors what this store holds (a game's model of its player), made on first
+    // use and living as long as the store: one of each type. DeleteAll forgets them, so the next
+    // use makes a fresh one.
+    template <class T> T& Companion() {
+        const std::type_index type(typeid(T));
+        for (const auto& companion : companions) {
+            if (companion.type == type) {
+                return *static_cast<T*>(companion.object.get());
+            }
+        }
+        auto object = std::make_shared<T>();
+        T& made = *object;
+        companions.push_back({type, std::move(object)});
+        return made;
+    }
+    // The next use of a companion makes a fresh one, as the next run of the game over this store
+    // would; the ones before stay alive until the store closes.
+    void ForgetCompanions();
+
 private:
     // A row whose value does not fit its kind: HasKey finds it, it reads as the default, and it
     // stays in the file until the game writes or deletes the key.
@@ -155,6 +175,12 @@ private:
     std::string commitProblem;
     // Keys read as another kind than they hold, so each is reported once.
     mutable std::set<std::string, std::less<>> reportedKeys;
+    struct CompanionEntry {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
+    std::vector<CompanionEntry> companions;
+    std::vector<CompanionEntry> retiredCompanions;
 };
 
 } // namespace engine

@@ -57,7 +57,7 @@ void CatalogueRoom::ShowLock(engine::Object& tile, int level) {
 
 bool CatalogueRoom::Choose(int level) {
     PlayerGlobalData::PayoutConfigMode = PayoutController::instance().GetPayoutConfig(level - 1);
-    if (!PlayerGlobalData::PayoutConfigMode) {
+    if (!*PlayerGlobalData::PayoutConfigMode) {
         spdlog::info("Curr Level: {} Name: {}", level, GameDefine::GetVPModeName(level - 1).value_or(""));
         return false;
     }

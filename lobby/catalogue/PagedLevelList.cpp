@@ -40,7 +40,7 @@ void PagedLevelList::MeasurePositions() {
     }
     _pageSize = first->RectSize();
     _pageShowPos = first->WorldPosition();
-    const float width = _pageSize.x * PlayerGlobalData::localToWorldRate.x;
+    const float width = _pageSize.x * PlayerGlobalData::localToWorldRate->x;
     _addShowPos = {_pageShowPos.x + width, _pageShowPos.y};
     _reduceShowPos = {_pageShowPos.x - width, _pageShowPos.y};
 }

@@ -96,7 +96,7 @@ void PlayerHeadPicUICtrl::OnClickHeadPic(int index) {
     }
     const std::string choice = std::to_string(index + 1);
     PlayerGlobalData::playerUseHeadPicIndex(choice);
-    PlayerGlobalData::headPicSprite.reset();
+    PlayerGlobalData::headPicSprite->reset();
     Choose(ResourceManager::instance().LoadAsset<engine::Sprite>(
         "", std::string(PlayerGlobalData::playerHeadPicPath) + choice));
 }
@@ -143,7 +143,7 @@ void PlayerHeadPicUICtrl::OnPhotoLoaded(const std::shared_ptr<const engine::Spri
     if (closing) {
         return;
     }
-    PlayerGlobalData::headPicSprite.reset();
+    PlayerGlobalData::headPicSprite->reset();
     PlayerGlobalData::playerUseHeadPicIndex(photoIndex);
     Choose(sprite);
 }

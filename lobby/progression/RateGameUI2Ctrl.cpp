@@ -38,7 +38,7 @@ void RateGameUI2Ctrl::OnClikNo() {
 void RateGameUI2Ctrl::OnClikYes() {
     SoundManager::instance().PlayVideoPokerSound(SoundType::click);
     PlayerGlobalData::gameRateState(RateChoice::rated);
-    AppLinks::OpenURL(PlayerGlobalData::appMarketUrl);
+    AppLinks::OpenURL(*PlayerGlobalData::appMarketUrl);
 }
 
 void RateGameUI2Ctrl::OnApplicationFocus(bool focus) {

@@ -60,7 +60,7 @@ void RateGameUICtrl::OnClickStart(int index) {
 void RateGameUICtrl::OnClickSubmit() {
     SoundManager::instance().PlayVideoPokerSound(SoundType::click);
     if (m_CurrentStartCount > storeStars) {
-        AppLinks::OpenURL(PlayerGlobalData::appMarketUrl);
+        AppLinks::OpenURL(*PlayerGlobalData::appMarketUrl);
     }
     PlayerGlobalData::gameRateState(RateChoice::rated);
     CloseUI();

@@ -2,6 +2,7 @@
 // the levels it accepts from the level table.
 #include "bingo/bet/BingYaZhuaCtrl.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPrefsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,8 @@ TEST(BingoBetTable, PayoutRowsAreGroupedBelowOneHundredThousandAndShortFromThere
 }
 
 TEST(BingoBetTable, BetLevelsThatAreNotPositiveAreLeftOutWithALogLine) {
+    // The log line names the player's bingo level.
+    ScopedPrefsStore store;
     engine::testing::LogCapture log;
     EXPECT_EQ(BingYaZhuaCtrl::UsableBetLevels({0, 20, -5, 50}), (std::vector<int>{20, 50}));
     EXPECT_NE(log.Text().find("bet level 0"), std::string::npos);

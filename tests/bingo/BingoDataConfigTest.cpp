@@ -20,12 +20,13 @@ constexpr std::string_view countKey = PrefsKeys::playerGameDiamonCountkey.name;
 
 class BingoDataConfigStore : public ::testing::Test {
 protected:
-    // The tables are kept for the run once read: each test starts a run of its own.
-    BingoDataConfigStore() {
-        PlayerGlobalData::playerNeedSavaData.clear();
+    BingoDataConfigStore() { PlayerGlobalData::gameNowPlayLevel = 2; }
+
+    // The store as the next run finds it, playing speed bingo again.
+    void StartAnotherRun() {
+        store.Restart();
         PlayerGlobalData::gameNowPlayLevel = 2;
     }
-    ~BingoDataConfigStore() override { PlayerGlobalData::playerNeedSavaData.clear(); }
 
     static std::string Stored(std::string_view key) { return std::string(engine::Prefs::GetString(key)); }
 
@@ -68,8 +69,9 @@ TEST_F(BingoDataConfigStore, UnreadableStoresReadAsDefaultsWithALogLine) {
         {coinsKey, R"({"2":"lots"})"},
         {countKey, R"({"2":true})"},
     };
+    // The tables are kept for the run once read: each case is read by a run of its own.
     for (const auto& c : cases) {
-        PlayerGlobalData::playerNeedSavaData.clear();
+        StartAnotherRun();
         engine::Prefs::SetString(c.key, c.stored);
         engine::testing::LogCapture log;
         const int read = c.key == coinsKey ? BingoDataConfig::PlayerGameCoinForDiamon()
@@ -78,7 +80,7 @@ TEST_F(BingoDataConfigStore, UnreadableStoresReadAsDefaultsWithALogLine) {
         EXPECT_FALSE(log.Text().empty()) << c.stored;
     }
     // A number too large for 32 bits is held at the largest.
-    PlayerGlobalData::playerNeedSavaData.clear();
+    StartAnotherRun();
     engine::Prefs::SetString(coinsKey, R"({"2":99999999999})");
     EXPECT_EQ(BingoDataConfig::PlayerGameCoinForDiamon(), std::numeric_limits<int>::max());
     // A time member that is no text reads as none.

@@ -25,11 +25,7 @@ namespace {
 
 class BoundPool : public ::testing::Test {
 protected:
-    BoundPool() {
-        PlayerGlobalData::playerNeedSavaData.clear();
-        PlayerGlobalData::gameNowPlayLevel = 2;
-    }
-    ~BoundPool() override { PlayerGlobalData::playerNeedSavaData.clear(); }
+    BoundPool() { PlayerGlobalData::gameNowPlayLevel = 2; }
 
     // The panel with its three children, shown for its first frame.
     BoundPoolCtrl& Open() {
@@ -126,8 +122,9 @@ TEST_F(BoundPool, WindowTimesOutsideTheHourAreHeldToIt) {
         {59min + 59s, "00:00:01", true},
     };
     for (const auto& c : cases) {
-        PlayerGlobalData::playerNeedSavaData.clear();
+        // An emptied store has a fresh player, who plays speed bingo again.
         engine::Prefs::DeleteAll();
+        PlayerGlobalData::gameNowPlayLevel = 2;
         BingoDataConfig::playerGameDiamonCount(1);
         StoreWindow(TickText::Now() - std::chrono::duration_cast<TimeHelper::Ticks>(c.age).count());
         BoundPoolCtrl& panel = Open();
@@ -144,8 +141,8 @@ TEST_F(BoundPool, ACountOutsideOneToFiveLightsNoSlot) {
         const char* covers;
     } cases[] = {{0, "xxxxx"}, {1, "oxxxx"}, {5, "ooooo"}, {6, "xxxxx"}, {-3, "xxxxx"}};
     for (const auto& c : cases) {
-        PlayerGlobalData::playerNeedSavaData.clear();
         engine::Prefs::DeleteAll();
+        PlayerGlobalData::gameNowPlayLevel = 2;
         BingoDataConfig::playerGameDiamonCount(c.count);
         engine::testing::LogCapture log;
         BoundPoolCtrl& panel = Open();

@@ -45,7 +45,7 @@ TEST(CatalogueRoom, ChoosingARoomSetsItsPaytableAndStoresTheLastLevel) {
     } cases[] = {{1, false}, {9, false}, {38, false}, {39, true}, {40, true}};
     for (const auto& c : cases) {
         ASSERT_TRUE(CatalogueRoom::Choose(c.level)) << c.level;
-        EXPECT_NE(PlayerGlobalData::PayoutConfigMode, nullptr);
+        EXPECT_NE(*PlayerGlobalData::PayoutConfigMode, nullptr);
         EXPECT_EQ(PlayerGlobalData::VP_RoomIndex, c.level);
         EXPECT_EQ(PlayerGlobalData::currentRoomIsVip, c.vip) << c.level;
         EXPECT_EQ(PlayerGlobalData::LastSelectLevel(), c.level - 1);
@@ -56,7 +56,7 @@ TEST(CatalogueRoom, ALevelWithoutAPaytableChangesNothingButThePaytableInPlay) {
     ScopedPrefsStore store;
     ASSERT_TRUE(CatalogueRoom::Choose(5));
     EXPECT_FALSE(CatalogueRoom::Choose(41));
-    EXPECT_EQ(PlayerGlobalData::PayoutConfigMode, nullptr);
+    EXPECT_EQ(*PlayerGlobalData::PayoutConfigMode, nullptr);
     EXPECT_EQ(PlayerGlobalData::VP_RoomIndex, 5);
     EXPECT_EQ(PlayerGlobalData::LastSelectLevel(), 4);
 }

@@ -109,13 +109,7 @@ public:
     }
 
 private:
-    static void ResetRunValues() {
-        PlayerGlobalData::VP_RoomIndex = -1;
-        PlayerGlobalData::PayoutConfigMode.reset();
-        PlayerGlobalData::currentRoomIsVip = false;
-        PlayerGlobalData::gameNowPlayLevel = 0;
-        GameTypeMannager::gamePlayType = GamePalyType::None;
-    }
+    static void ResetRunValues() { GameTypeMannager::gamePlayType = GamePalyType::None; }
 
     TempFolder data;
     GameSession game;

@@ -164,7 +164,7 @@ TEST(Lobby, ARoomOfPageTwoWithoutTheTableKeepsTheLobbyOpen) {
     const std::size_t clicks = game.CountSounds(click);
     ExpectPasses(game.player().Click(Tile(9)));
 
-    EXPECT_EQ(PlayerGlobalData::PayoutConfigMode, PayoutController::instance().GetPayoutConfig(8));
+    EXPECT_EQ(*PlayerGlobalData::PayoutConfigMode, PayoutController::instance().GetPayoutConfig(8));
     EXPECT_EQ(PlayerGlobalData::VP_RoomIndex, 9);
     EXPECT_FALSE(PlayerGlobalData::currentRoomIsVip);
     EXPECT_EQ(PrefsKeys::LastSelectLevelKey.Get(), 8);
@@ -182,7 +182,7 @@ TEST(Lobby, ARoomOpensTheTableAndTheLobbyPageGoes) {
     ExpectPasses(game.player().Click(Tile(10)));
     game.player().Frames(2);
 
-    EXPECT_EQ(PlayerGlobalData::PayoutConfigMode, PayoutController::instance().GetPayoutConfig(9));
+    EXPECT_EQ(*PlayerGlobalData::PayoutConfigMode, PayoutController::instance().GetPayoutConfig(9));
     EXPECT_EQ(PrefsKeys::LastSelectLevelKey.Get(), 9);
     EXPECT_NEAR(PrefsKeys::LevelMapLastPosKey.Get(), 0.25f, 1e-3);
     ExpectPasses(game.player().ExpectActive("Canvas/UIRoot/GameMultiVPPanel", true));
@@ -207,7 +207,7 @@ TEST(Lobby, OnlyTheVipRoomsAreLockedAndALockedRoomAsksForVip) {
     EXPECT_EQ(game.CountSounds(click), clicks + 1) << "a locked room plays the click too";
     ExpectPasses(game.player().ExpectActive("Canvas/UIRoot/VIPHint", true));
     EXPECT_EQ(PlayerGlobalData::VP_RoomIndex, -1);
-    EXPECT_EQ(PlayerGlobalData::PayoutConfigMode, nullptr);
+    EXPECT_EQ(*PlayerGlobalData::PayoutConfigMode, nullptr);
     EXPECT_EQ(game.player().Find("Canvas/UIRoot/GameMultiVPPanel"), nullptr);
 
     // The purchase made in the prompt grants VIP status and opens the room.
@@ -277,7 +277,6 @@ TEST(Lobby, TheRecommendedAppButtonOpensItsLinkAndTheDialogStays) {
     ASSERT_FALSE(links.empty());
     EXPECT_EQ(links.back(), "https://orvanta.example/recommended");
     ExpectPasses(game.player().ExpectActive(quitDialog, true));
-    PlayerGlobalData::appQuitReconmentAppUrl.clear();
 }
 
 TEST(Lobby, YesSavesTheStoreBeforeTheGameQuits) {

@@ -213,7 +213,7 @@ TEST_F(VideoPokerGuide, TheFirstRoundIsLedFromTheLobbyThroughADealAndADraw) {
     ExpectPasses(player.Click(Step("Hint_4/Step/DrawPoint/Button")));
     WaitUntilActive(Step("Hint_5"));
     ASSERT_EQ(GamePanel::instance->Phase(), GamePanel::RoundPhase::Paid);
-    const auto paytable = PlayerGlobalData::PayoutConfigMode;
+    const auto paytable = *PlayerGlobalData::PayoutConfigMode;
     HandDetector::instance().SetPayoutConfig(paytable);
     std::int64_t paid = 0;
     for (const PokerListCtrl* row : MultiPokerListController::instance->GetTotalPokerLineCtrl()) {

@@ -20,6 +20,9 @@ public:
     ScopedPrefsStore& operator=(const ScopedPrefsStore&) = delete;
     ~ScopedPrefsStore() { engine::Prefs::SetCurrent(nullptr); }
 
+    // The store as the next run of the game finds it: what it holds, and a fresh player.
+    void Restart() const { store->ForgetCompanions(); }
+
     engine::PreferenceStore& operator*() const { return *store; }
     engine::PreferenceStore* operator->() const { return store.get(); }
 

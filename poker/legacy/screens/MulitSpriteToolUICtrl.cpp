@@ -154,7 +154,7 @@ void MulitSpriteToolUICtrl::ShowRightTip(engine::Vector2 startPos, int index, st
         label->text = Upper(tip);
     }
     back->SetActive(true);
-    back->SetWorldPosition({startPos.x, startPos.y + BackRaise * PlayerGlobalData::localToWorldRate.y});
+    back->SetWorldPosition({startPos.x, startPos.y + BackRaise * PlayerGlobalData::localToWorldRate->y});
     Pop(type);
     Pop(back);
     SchudleManger::instance().Schudle(

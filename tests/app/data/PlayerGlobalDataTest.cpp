@@ -24,20 +24,14 @@ using Data = PlayerGlobalData;
 constexpr std::int64_t maxCents = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t minCents = std::numeric_limits<std::int64_t>::min();
 
-// Run-time statics and caches live for the process; each test starts them afresh.
-void ResetRunState() {
-    Data::s_GameLevelData.reset();
-    Data::palyerYaZhuData.clear();
-    Data::playerNeedSavaData.clear();
+// The level-up popup's seam is filled once per process; a test that fills it empties it again.
+void ForgetPopupSeam() {
     Data::showPlayerLevelUpUI = nullptr;
-    Data::refreshBingoTopBar = nullptr;
-    Data::gameNowPlayLevel = 0;
 }
 
 class PlayerGlobalDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetRunState(); }
-    void TearDown() override { ResetRunState(); }
+    void TearDown() override { ForgetPopupSeam(); }
 
     ScopedPrefsStore store;
 };
@@ -137,8 +131,8 @@ TEST_F(PlayerGlobalDataTest, UnreadableBalanceReadsAsTheDefaultAndStaysStored) {
 
 // A damaged balance as long as a stored text may be was logged whole.
 TEST_F(PlayerGlobalDataTest, HugeUnreadableBalanceIsLoggedCut) {
-    Data::SavePlayerDollarCount(std::string(engine::PreferenceStore::MaxTextBytes, '9'));
     const engine::testing::LogCapture log;
+    Data::SavePlayerDollarCount(std::string(engine::PreferenceStore::MaxTextBytes, '9'));
     EXPECT_EQ(Data::PlayerDollarCount(), 5000);
     EXPECT_NE(log.Text().find("(1048576 bytes in all)"), std::string::npos) << log.Text().substr(0, 300);
     EXPECT_LT(log.Text().size(), 1000u);
@@ -260,7 +254,8 @@ TEST_F(PlayerGlobalDataTest, LevelUpPopupThatCannotOpenStillCreditsTheGemsAndRep
     } cases[] = {{"no popup seam", false}, {"popup refuses to open", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seam);
-        ResetRunState();
+        ForgetPopupSeam();
+        store.Restart();
         PopupProbe popup;
         popup.opens = false;
         if (c.installed) {
@@ -450,6 +445,7 @@ TEST_F(PlayerGlobalDataTest, HeadPictureIndexIsMinusOneOrDigitsOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         Prefs::SetString("playerHeadPicUseIndex", c.stored);
+        store.Restart();
         EXPECT_EQ(Data::playerUseHeadPicIndex(), c.index);
         EXPECT_EQ(Data::HeadPicResourcePath(), c.resource);
     }
@@ -593,7 +589,7 @@ TEST_F(PlayerGlobalDataLevelTableTest, MissingOrMalformedTableGivesNoEntries) {
     } cases[] = {{"missing", std::nullopt}, {"an array", "[1, 2]"}, {"unreadable", "{\"1\": "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRunState();
+        store.Restart();
         TempFolder resources;
         if (c.content) {
             resources.Write("GameData/GameLevelData.json", *c.content);
@@ -603,7 +599,7 @@ TEST_F(PlayerGlobalDataLevelTableTest, MissingOrMalformedTableGivesNoEntries) {
         EXPECT_EQ(Data::GetPayOutTypeByLevel(1), GamePayOutType::None);
         EXPECT_EQ(Data::GetUnlockLevel(1), 0);
     }
-    ResetRunState();
+    store.Restart();
     EXPECT_EQ(Data::gameLevelData(), std::nullopt);
 }
 
@@ -627,7 +623,7 @@ TEST_F(PlayerGlobalDataLevelTableTest, LevelTableWithAnOutOfRangeNumberAbortedTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRunState();
+        store.Restart();
         TempFolder resources;
         resources.Write("GameData/GameLevelData.json", c.content);
         TestEngine engine(resources.path);
@@ -636,7 +632,6 @@ TEST_F(PlayerGlobalDataLevelTableTest, LevelTableWithAnOutOfRangeNumberAbortedTh
         EXPECT_EQ(Data::GetLevelDataBylevel(1), std::nullopt);
         EXPECT_NE(log.Text().find(c.warning), std::string::npos) << log.Text();
     }
-    ResetRunState();
 }
 
 } // namespace

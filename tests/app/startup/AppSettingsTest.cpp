@@ -3,6 +3,7 @@
 #include "engine/log/LogExcerpt.h"
 #include "game/StartMain.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPrefsStore.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -139,11 +140,10 @@ TEST(AppSettings, StoreLinksWereNeverReadFromTheSettingsFile) {
         "Settings.json",
         R"({"appMarketUrl": "https://a.example/m", "appQuitReconmentAppUrl": "https://a.example/r"})");
     TestEngine engine(folder.path);
+    ScopedPrefsStore store;
     engine.scene().CreateObject("StartMain")->AddComponent<StartMain>();
-    EXPECT_EQ(PlayerGlobalData::appMarketUrl, "https://a.example/m");
-    EXPECT_EQ(PlayerGlobalData::appQuitReconmentAppUrl, "https://a.example/r");
-    PlayerGlobalData::appMarketUrl.clear();
-    PlayerGlobalData::appQuitReconmentAppUrl.clear();
+    EXPECT_EQ(*PlayerGlobalData::appMarketUrl, "https://a.example/m");
+    EXPECT_EQ(*PlayerGlobalData::appQuitReconmentAppUrl, "https://a.example/r");
 }
 
 TEST(AppSettings, TheShippedSettingsFileIsWellFormed) {

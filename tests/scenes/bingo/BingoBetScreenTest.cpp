@@ -28,11 +28,6 @@ std::string BetPath(const std::string& child) {
 
 class BetScreen : public ::testing::Test {
 protected:
-    BetScreen() {
-        // The remembered bet steps live for the run: each test is a run of its own.
-        PlayerGlobalData::palyerYaZhuData.clear();
-    }
-
     // The screen open and set up, as the lobby's button leaves it.
     void Open() {
         bingo.OpenBetScreen();
@@ -243,13 +238,6 @@ TEST(BetScreenBadInput, ABetListHoldingZeroOrTextKeepsOnlyItsPositiveLevels) {
     engine::Json::Value levels = engine::Json::Read(std::string(std::istreambuf_iterator<char>(in), {}));
     levels["2"]["yazhulevel"] = engine::Json::Value::parse(R"([0, "ten", 20, 50])");
     resources.Write("GameData/GameLevelData.json", engine::Json::Write(levels));
-    // The level table is kept for the run once read: this test reads its own and leaves none.
-    struct ForgetLevelTable {
-        ForgetLevelTable() { PlayerGlobalData::s_GameLevelData.reset(); }
-        ~ForgetLevelTable() { PlayerGlobalData::s_GameLevelData.reset(); }
-        ForgetLevelTable(const ForgetLevelTable&) = delete;
-        ForgetLevelTable& operator=(const ForgetLevelTable&) = delete;
-    } const forget;
     TempFolder data;
     engine::testing::GameSession game(data.path, resources.path);
     game.player().Wait(0.1);

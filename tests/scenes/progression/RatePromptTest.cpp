@@ -49,7 +49,7 @@ TEST_F(RatePrompt, AfterYesComingBackPaysOnceHoweverOften) {
     ExpectPasses(game.player().Click(std::string(prompt) + "/Content/Yes"));
     EXPECT_EQ(PlayerGlobalData::gameRateState(), RateChoice::rated);
     ASSERT_FALSE(Links().empty());
-    EXPECT_EQ(Links().back(), PlayerGlobalData::appMarketUrl);
+    EXPECT_EQ(Links().back(), *PlayerGlobalData::appMarketUrl);
     game.player().Wait(1);
     // The prompt waits for the player's return.
     ExpectPasses(game.player().ExpectActive(prompt, true));
