@@ -197,6 +197,40 @@ void SdlBackend::WaitForNextFrame() {
     }
 }
 
+void SdlBackend::WaitForEvent(std::chrono::steady_clock::duration timeout) {
+    if (timeout <= std::chrono::steady_clock::duration::zero()) {
+        return;
+    }
+    // Rounded up: waking a little early would only ask for another short wait.
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(milliseconds, 1000)));
+}
+
+bool SdlBackend::RedrawPending() {
+    SDL_PumpEvents();
+    constexpr int capacity = 64;
+    SDL_Event events[capacity];
+    const int resets =
+        SDL_PeepEvents(events, capacity, SDL_PEEKEVENT, SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET);
+    const int count = SDL_PeepEvents(events, capacity, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    if (resets > 0 || count >= capacity) {
+        return true; // more than it looked at: assume the worst
+    }
+    return std::any_of(events, events + std::max(count, 0), [](const SDL_Event& event) {
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
 int SdlBackend::RefreshRate() const {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
     const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
