@@ -197,13 +197,46 @@ void SdlBackend::WaitForNextFrame() {
     }
 }
 
+namespace {
+
+// Whether the video driver can block until an event comes; without it SDL's own wait wakes
+// every millisecond to look, so the wait below looks less often on drivers that have no
+// player's input anyway.
+bool DriverWaitsForEvents() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    return name != "offscreen" && name != "dummy";
+}
+
+bool EventQueued() {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) == SDL_TRUE ||
+           SDL_HasEvents(SDL_USEREVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
+} // namespace
+
 void SdlBackend::WaitForEvent(std::chrono::steady_clock::duration timeout) {
+    using std::chrono::milliseconds;
     if (timeout <= std::chrono::steady_clock::duration::zero()) {
         return;
     }
-    // Rounded up: waking a little early would only ask for another short wait.
-    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(milliseconds, 1000)));
+    if (DriverWaitsForEvents()) {
+        // Rounded up: waking a little early would only ask for another short wait.
+        const auto wait = std::chrono::ceil<milliseconds>(timeout).count();
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wait, 1000)));
+        return;
+    }
+    // A quit (a signal, say) still ends the wait within a slice.
+    constexpr milliseconds slice{10};
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!EventQueued()) {
+        const auto left = end - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) {
+            return;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, slice));
+    }
 }
 
 bool SdlBackend::RedrawPending() {
