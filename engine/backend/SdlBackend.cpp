@@ -262,6 +262,73 @@ void SdlBackend::WaitForNextFrame() {
     }
 }
 
+namespace {
+
+// Whether the video driver can block until an event comes; without it SDL's own wait wakes
+// every millisecond to look, so the wait below looks less often on drivers that have no
+// player's input anyway.
+bool DriverWaitsForEvents() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    return name != "offscreen" && name != "dummy";
+}
+
+bool EventQueued() {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) == SDL_TRUE ||
+           SDL_HasEvents(SDL_USEREVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
+} // namespace
+
+void SdlBackend::WaitForEvent(std::chrono::steady_clock::duration timeout) {
+    using std::chrono::milliseconds;
+    if (timeout <= std::chrono::steady_clock::duration::zero()) {
+        return;
+    }
+    if (DriverWaitsForEvents()) {
+        // Rounded up: waking a little early would only ask for another short wait.
+        const auto wait = std::chrono::ceil<milliseconds>(timeout).count();
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wait, 1000)));
+        return;
+    }
+    // A quit (a signal, say) still ends the wait within a slice.
+    constexpr milliseconds slice{10};
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!EventQueued()) {
+        const auto left = end - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) {
+            return;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, slice));
+    }
+}
+
+bool SdlBackend::RedrawPending() {
+    SDL_PumpEvents();
+    constexpr int capacity = 64;
+    SDL_Event events[capacity];
+    const int resets =
+        SDL_PeepEvents(events, capacity, SDL_PEEKEVENT, SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET);
+    const int count = SDL_PeepEvents(events, capacity, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    if (resets > 0 || count >= capacity) {
+        return true; // more than it looked at: assume the worst
+    }
+    return std::any_of(events, events + std::max(count, 0), [](const SDL_Event& event) {
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
 int SdlBackend::RefreshRate() const {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
     const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;

@@ -6,6 +6,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,14 @@ public:
     // Sleeps out the rest of the frame at the refresh rate of the window's display (60 Hz when
     // it tells none), whether or not presenting waited for vsync.
     void WaitForNextFrame();
+
+    // Blocks until an event waits in the queue or `timeout` has passed; the event stays queued
+    // for PumpEvents.
+    static void WaitForEvent(std::chrono::steady_clock::duration timeout);
+    // Whether a queued event says the shown picture was lost (the window exposed, resized or
+    // restored, the renderer reset), so the next frame must be drawn in full. Call before
+    // PumpEvents, which takes the events.
+    static bool RedrawPending();
 
     // Window coordinates (y down) to screen space (drawing pixels from the bottom left of the
     // game's letterboxed area, y up); none for a window that is gone.

@@ -4,12 +4,14 @@
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/host/EngineComponents.h"
+#include "engine/host/FrameLoop.h"
 #include "engine/host/GameHost.h"
 #include "engine/host/ProgramOptions.h"
 #include "engine/host/QuitSignals.h"
 #include "engine/input/InputSystem.h"
 #include "engine/os/DataFolder.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Template.h"
 #include "engine/script/ScriptRunner.h"
 
@@ -72,21 +74,32 @@ void RunHeadless(Engine& engine, const ProgramOptions& options) {
 
 void RunWindow(Engine& engine, SdlBackend& backend, const ProgramOptions& options) {
     auto& input = *engine.GetSystem<InputSystem>();
+    RenderSystem* render = engine.GetSystem<RenderSystem>();
+    FrameLoop loop(
+        engine,
+        {.now = [] { return FrameLoop::RealClock::now(); },
+         .waitForInput = [](FrameLoop::RealClock::duration timeout) { SdlBackend::WaitForEvent(timeout); },
+         .paceFrame = [&backend] { backend.WaitForNextFrame(); }});
     const std::uint64_t endFrame = options.frames ? static_cast<std::uint64_t>(*options.frames) : 0;
+    bool firstFrameLogged = false;
     while (!engine.QuitRequested()) {
+        if (render != nullptr && SdlBackend::RedrawPending()) {
+            render->RequestRedraw();
+        }
         if (!backend.PumpEvents(input)) {
             engine.RequestQuit();
         }
-        engine.Step(backend.NextFrameDelta());
+        loop.Step();
         // The mark that start-up timings measure to.
-        if (engine.GetClock().FrameCount() == 1) {
+        if (!firstFrameLogged) {
             spdlog::debug("The first frame is shown");
+            firstFrameLogged = true;
         }
         if ((options.frames && engine.GetClock().FrameCount() >= endFrame) ||
             (options.seconds && engine.GetClock().Time() >= *options.seconds)) {
             break;
         }
-        backend.WaitForNextFrame();
+        loop.Wait();
     }
 }
 

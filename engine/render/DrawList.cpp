@@ -14,6 +14,10 @@ void DrawList::Clear() {
     clip.reset();
 }
 
+bool DrawList::operator==(const DrawList& other) const {
+    return commands == other.commands && indices == other.indices && vertices == other.vertices;
+}
+
 DrawList::Command& DrawList::CommandFor(const std::shared_ptr<const Texture>& texture) {
     if (commands.empty() || commands.back().texture != texture || commands.back().clip != clip) {
         commands.push_back({texture, clip, vertices.size(), 0, indices.size(), 0});

@@ -21,6 +21,8 @@ struct DrawVertex {
     Vector2 position;
     Color color;
     Vector2 uv;
+
+    bool operator==(const DrawVertex&) const = default;
 };
 
 // The frame's triangles, in drawing order, grouped into commands that share a texture and a
@@ -34,6 +36,9 @@ public:
         std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+
+        // The same texture object, not merely the same pixels.
+        bool operator==(const Command&) const = default;
     };
 
     void Clear();
@@ -53,6 +58,10 @@ public:
     const std::vector<int>& Indices() const { return indices; }
     const std::vector<Command>& Commands() const { return commands; }
     std::size_t TriangleCount() const { return indices.size() / 3; }
+
+    // Whether both lists draw the same picture: the same commands over the same vertices and
+    // indices. The clip in force for the next addition does not count.
+    bool operator==(const DrawList& other) const;
 
 private:
     Command& CommandFor(const std::shared_ptr<const Texture>& texture);

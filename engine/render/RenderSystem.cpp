@@ -8,6 +8,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 
+#include <utility>
+
 namespace engine {
 
 RenderSystem::RenderSystem(Engine& owner, std::unique_ptr<Renderer> output)
@@ -18,11 +20,26 @@ void RenderSystem::OnEndOfFrame() {
 }
 
 void RenderSystem::OnDraw() {
-    if (!renderer->DrawsPixels()) {
+    presentedLastFrame = false;
+    if (!renderer->DrawsPixels() || drawingHeld) {
         return;
     }
-    BuildDrawList(engine.GetScene(), frame);
+    BuildDrawList(engine.GetScene(), next);
+    const Vector2 outputSize = renderer->OutputSize();
+    if (!NeedsDrawing(outputSize)) {
+        return;
+    }
+    std::swap(frame, next);
+    next.Clear(); // keeps no texture of an older picture alive
     renderer->DrawFrame(frame, background);
+    drawnBackground = background;
+    drawnSize = outputSize;
+    redrawNeeded = false;
+    presentedLastFrame = true;
+}
+
+bool RenderSystem::NeedsDrawing(Vector2 outputSize) const {
+    return redrawNeeded || outputSize != drawnSize || background != drawnBackground || next != frame;
 }
 
 void RenderSystem::UpdateLayout(Scene& scene, Vector2 screenSize) {

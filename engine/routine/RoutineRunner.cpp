@@ -140,4 +140,16 @@ std::size_t RoutineRunner::Count() const {
         std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
+std::optional<double> RoutineRunner::NextDueTime() const {
+    std::optional<double> earliest;
+    for (const Entry& entry : entries) {
+        const RoutineWait& wait = entry.handle.promise().wait;
+        if (!entry.stopped && wait.kind == RoutineWait::Kind::Seconds) {
+            const double due = entry.waitStart + wait.seconds;
+            earliest = earliest ? std::min(*earliest, due) : due;
+        }
+    }
+    return earliest;
+}
+
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
     // at least until the next one.
     void ResumeDue(double now, std::uint64_t frame);
     std::size_t Count() const;
+    // The scaled time at which the earliest routine that waits for seconds is due; none when no
+    // routine waits for seconds. A loop that sleeps while nothing changes wakes for it.
+    std::optional<double> NextDueTime() const;
 
 private:
     struct Entry {

@@ -28,7 +28,8 @@ public:
     explicit GameSession(const std::filesystem::path& dataFolder,
                          const std::filesystem::path& resources = ORVANTA_RESOURCE_DIR,
                          Player player = Player::Returning, bool askForAdConsent = false,
-                         std::string_view scene = "Scenes/Main") {
+                         std::string_view scene = "Scenes/Main",
+                         std::unique_ptr<Renderer> renderer = nullptr) {
         RegisterEngineComponents();
         SetUpGame();
         GameHost::Options options;
@@ -38,6 +39,7 @@ public:
         auto recorder = std::make_unique<RecordingAudioBackend>();
         sounds = recorder.get();
         options.audio = std::move(recorder);
+        options.renderer = std::move(renderer);
         auto opened = GameHost::Open(std::move(options));
         EXPECT_EQ(opened.status, GameHost::OpenStatus::Opened);
         host = std::move(opened.host);

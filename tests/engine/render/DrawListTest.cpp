@@ -2,7 +2,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace engine;
 using namespace engine::testing;
@@ -67,4 +69,76 @@ TEST(DrawList, TrianglesNamingMissingVerticesAreDropped) {
     list.AddMesh(nullptr, mesh, {}, Color::White());
     EXPECT_EQ(list.TriangleCount(), 2u);
     EXPECT_EQ(list.Vertices()[3].color, Color::White());
+}
+
+TEST(DrawList, ListsAreEqualOnlyWhenTheyDrawTheSamePicture) {
+    const auto cards = SomeTexture();
+    const auto samePixels = SomeTexture();
+    // The base picture: a card square, then a clipped plain square.
+    const auto build = [&](const std::function<void(DrawList&)>& change = {}) {
+        DrawList list;
+        list.AddMesh(cards, Square({0, 0}, 10), {}, Color::White());
+        list.SetClip(FloatRect{0, 0, 30, 30});
+        list.AddMesh(nullptr, Square({20, 0}, 10), {}, Color::White());
+        if (change) {
+            change(list);
+        }
+        return list;
+    };
+    EXPECT_TRUE(build() == build()) << "two builds of one scene";
+    EXPECT_TRUE(build() == build([](DrawList& l) {
+                    l.SetClip(FloatRect{1, 1, 1, 1});
+                }))
+        << "a clip set after the last triangle draws nothing";
+
+    const struct {
+        const char* name;
+        std::function<void(DrawList&)> change;
+    } differences[] = {
+        {"another texture with the same pixels",
+         [&](DrawList& l) {
+             l.Clear();
+             l.AddMesh(samePixels, Square({0, 0}, 10), {}, Color::White());
+             l.SetClip(FloatRect{0, 0, 30, 30});
+             l.AddMesh(nullptr, Square({20, 0}, 10), {}, Color::White());
+         }},
+        {"another clip",
+         [&](DrawList& l) {
+             l.Clear();
+             l.AddMesh(cards, Square({0, 0}, 10), {}, Color::White());
+             l.SetClip(FloatRect{0, 0, 31, 30});
+             l.AddMesh(nullptr, Square({20, 0}, 10), {}, Color::White());
+         }},
+        {"a moved square",
+         [&](DrawList& l) {
+             l.Clear();
+             l.AddMesh(cards, Square({0, 0.5f}, 10), {}, Color::White());
+             l.SetClip(FloatRect{0, 0, 30, 30});
+             l.AddMesh(nullptr, Square({20, 0}, 10), {}, Color::White());
+         }},
+        {"another colour",
+         [&](DrawList& l) {
+             l.Clear();
+             l.AddMesh(cards, Square({0, 0}, 10), {}, {1, 1, 1, 0.99f});
+             l.SetClip(FloatRect{0, 0, 30, 30});
+             l.AddMesh(nullptr, Square({20, 0}, 10), {}, Color::White());
+         }},
+        {"one more square",
+         [&](DrawList& l) {
+             l.AddMesh(nullptr, Square({40, 0}, 10), {}, Color::White());
+         }},
+        {"nothing at all", [](DrawList& l) { l.Clear(); }},
+    };
+    for (const auto& d : differences) {
+        EXPECT_FALSE(build() == build(d.change)) << d.name;
+    }
+
+    // Same vertices, other triangles: the index lists alone tell them apart.
+    const DrawVertex corners[] = {
+        {{0, 0}, Color::White(), {}}, {{0, 5}, Color::White(), {}}, {{5, 5}, Color::White(), {}}};
+    DrawList forwards;
+    DrawList backwards;
+    forwards.AddTriangles(nullptr, corners, std::vector<int>{0, 1, 2});
+    backwards.AddTriangles(nullptr, corners, std::vector<int>{2, 1, 0});
+    EXPECT_FALSE(forwards == backwards) << "the same corners in another winding";
 }

@@ -5,7 +5,9 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "support/CountingRenderer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -52,4 +54,71 @@ TEST(RenderSystem, DrawsEveryFrameInDrawOrderAndLetsGoOfVanishedTextures) {
     engine.scene().Destroy(&front->Owner());
     engine.Frame();
     EXPECT_TRUE(frontTexture.expired()) << "the renderer keeps no texture alive";
+}
+
+TEST(RenderSystem, UnchangedFrameReachesNoRendererAndAnyChangeDoes) {
+    TestEngine engine;
+    auto counting = std::make_unique<CountingRenderer>();
+    CountingRenderer& output = *counting;
+    auto& system = engine->AddSystem<RenderSystem>(*engine, std::move(counting));
+    Object* canvas = MakeCanvas(engine.scene());
+    Image* image = AddImage(engine.scene(), canvas, "A", {});
+    image->sprite = MakeSprite(4, 4, {255, 0, 0, 255});
+    engine.Frame();
+    ASSERT_EQ(output.Frames(), 1u);
+
+    const struct {
+        const char* name;
+        std::function<void()> change; // none: nothing changes
+        bool draws;
+    } steps[] = {
+        {"nothing changed", {}, false},
+        {"moved",
+         [&] {
+             image->Owner().Rect()->anchoredPosition = {3, 0};
+         },
+         true},
+        {"still", {}, false},
+        {"recoloured",
+         [&] {
+             image->color = {1, 1, 1, 0.5f};
+         },
+         true},
+        {"same sprite again", [&] { image->sprite = std::make_shared<Sprite>(*image->sprite); }, false},
+        {"other texture, same pixels",
+         [&] {
+             image->sprite = MakeSprite(4, 4, {255, 0, 0, 255});
+         },
+         true},
+        {"hidden", [&] { image->Owner().SetActive(false); }, true},
+        {"still hidden", {}, false},
+        {"shown", [&] { image->Owner().SetActive(true); }, true},
+        {"background", [&] { system.background = Color::White(); }, true},
+        {"picture lost", [&] { system.RequestRedraw(); }, true},
+        {"output resized",
+         [&] {
+             output.SetOutputSize({1000, 500});
+         },
+         true},
+        {"held",
+         [&] {
+             system.HoldDrawing(true);
+             image->color = Color::White();
+         },
+         false},
+        {"released", [&] { system.HoldDrawing(false); }, true},
+        {"created", [&] { AddImage(engine.scene(), canvas, "B", {}); }, true},
+        {"destroyed", [&] { engine.scene().Destroy(canvas->Children().back().get()); }, true},
+        {"idle at last", {}, false},
+    };
+    for (const auto& step : steps) {
+        const std::size_t before = output.Frames();
+        if (step.change) {
+            step.change();
+        }
+        engine.Frame();
+        EXPECT_EQ(output.Frames() - before, step.draws ? 1u : 0u) << step.name;
+        EXPECT_EQ(system.PresentedLastFrame(), step.draws) << step.name;
+        EXPECT_TRUE(output.Last() == system.LastFrame()) << step.name << ": the shown list is the last one";
+    }
 }

@@ -36,7 +36,10 @@ public:
     }
 
 protected:
-    TableSession() : game(data.path) {
+    // A renderer of the test's sees the frames; none runs headless.
+    explicit TableSession(std::unique_ptr<engine::Renderer> renderer = nullptr)
+        : game(data.path, ORVANTA_RESOURCE_DIR, engine::testing::GameSession::Player::Returning, false,
+               "Scenes/Main", std::move(renderer)) {
         PrefsKeys::isAcceptPrivateKey.Set(true);
         player().Wait(3.2); // start-up: the loading screen closes
     }
