@@ -13,7 +13,7 @@
 namespace engine {
 
 SurfacePtr RenderScreenshot(Engine& engine) {
-    const Vector2 size = Screen::Size();
+    const Vector2 size = Screen::referenceResolution;
     const int width = std::max(1, static_cast<int>(std::lround(size.x)));
     const int height = std::max(1, static_cast<int>(std::lround(size.y)));
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -31,6 +31,7 @@ SurfacePtr RenderScreenshot(Engine& engine) {
     RenderSystem::BuildDrawList(engine.GetScene(), list);
     renderer->Draw(list, system != nullptr ? system->background : Color::Black());
     SDL_RenderFlush(renderer->Handle());
+    RenderSystem::UpdateLayout(engine.GetScene(), Screen::Size()); // back to the window's
     return target;
 }
 

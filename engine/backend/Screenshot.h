@@ -8,8 +8,9 @@ namespace engine {
 
 class Engine;
 
-// Draws the scene as it stands with the software renderer, at the screen size (the window's,
-// or the reference resolution without one). Needs no display: it draws into a surface.
+// Draws the scene as it stands with the software renderer, at the reference resolution
+// whatever the window's size, so pictures compare across machines. Needs no display: it draws
+// into a surface.
 SurfacePtr RenderScreenshot(Engine& engine);
 
 // The same picture written as a PNG; false, with a log line, when it cannot be made or written.

@@ -1,5 +1,9 @@
 #include "engine/backend/SdlBackend.h"
 
+#include "engine/backend/RendererChoice.h"
+#include "engine/backend/WindowState.h"
+#include "engine/input/Letterbox.h"
+
 #include <SDL_opengl.h>
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -50,24 +54,64 @@ bool DrawsThroughSoftwareGl(SDL_Renderer* renderer) {
     return false;
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
-    const Uint32 presentFlags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | presentFlags)) {
-        if (!DrawsThroughSoftwareGl(accelerated)) {
-            return accelerated;
-        }
-        SDL_DestroyRenderer(accelerated);
-    } else {
-        spdlog::info("No accelerated renderer ({}); drawing in software", SDL_GetError());
-    }
-    // Else SDL shows the software renderer's picture through a GL texture, on that same GL.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window, Uint32 presentFlags) {
+    // Else SDL shows the software renderer's picture through a GL texture, loading GL after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | presentFlags);
 }
 
+// The accelerated renderer, unless it turns out to be a GL drawing in software: then none,
+// and the verdict is kept so that later starts do not load GL at all.
+SDL_Renderer* CreateAcceleratedRenderer(SDL_Window* window, Uint32 presentFlags, const RendererChoice& choice,
+                                        std::string_view videoDriver) {
+    SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | presentFlags);
+    if (accelerated != nullptr && DrawsThroughSoftwareGl(accelerated)) {
+        SDL_DestroyRenderer(accelerated);
+        choice.RememberSoftwareGl(videoDriver);
+        SDL_SetError("its GL draws in software");
+        return nullptr;
+    }
+    return accelerated;
+}
+
+const char* NameOf(RendererChoice::Renderer renderer) {
+    return renderer == RendererChoice::Renderer::Accelerated ? "accelerated" : "software";
+}
+
+// The first renderer of the choice's order that starts; each one that does not is logged.
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync, const RendererChoice& choice) {
+    const Uint32 presentFlags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view videoDriver = current != nullptr ? current : "";
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    for (const RendererChoice::Renderer renderer : choice.Order(videoDriver, hint != nullptr ? hint : "")) {
+        SDL_Renderer* created = renderer == RendererChoice::Renderer::Accelerated
+                                    ? CreateAcceleratedRenderer(window, presentFlags, choice, videoDriver)
+                                    : CreateSoftwareRenderer(window, presentFlags);
+        if (created != nullptr) {
+            return created;
+        }
+        spdlog::info("The {} renderer did not start: {}", NameOf(renderer), SDL_GetError());
+    }
+    return nullptr;
+}
+
+// F11, or Alt+Enter as on most desktops, switches full screen; neither reaches the game.
+bool TogglesFullScreen(const SDL_Keysym& key) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
+// SIGTERM and SIGINT are the program's own (QuitSignals), the same in every mode, so SDL
+// must not turn them into a quit event of its own.
+bool StartVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 } // namespace
 
-SdlBackend::SdlBackend() : ready(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+SdlBackend::SdlBackend() : ready(StartVideo()) {
     if (!ready) {
         spdlog::error("SDL could not start: {}", SDL_GetError());
     }
@@ -83,16 +127,16 @@ std::unique_ptr<SdlRenderer> SdlBackend::OpenWindow(const WindowSettings& settin
     if (!ready) {
         return nullptr;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+        settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         spdlog::error("The window could not be opened: {}", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = CreateRenderer(window, settings.vsync);
+    SDL_Renderer* renderer = CreateRenderer(window, settings.vsync, RendererChoice(settings.dataFolder));
     if (renderer == nullptr) {
-        spdlog::error("The window has no renderer: {}", SDL_GetError());
+        spdlog::error("No renderer could start for the window");
         SDL_DestroyWindow(window);
         return nullptr;
     }
@@ -100,6 +144,12 @@ std::unique_ptr<SdlRenderer> SdlBackend::OpenWindow(const WindowSettings& settin
     auto output = std::make_unique<SdlRenderer>(renderer, window);
     spdlog::info("Drawing with the {} renderer", output->Name());
     return output;
+}
+
+void SdlBackend::ShowWindow() {
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+        WindowState::Restore(window);
+    }
 }
 
 bool SdlBackend::PumpEvents(IInputSink& sink) {
@@ -130,14 +180,15 @@ std::optional<Vector2> SdlBackend::ToScreen(Uint32 windowId, int x, int y) {
     }
     const float scaleX = static_cast<float>(pixelWidth) / static_cast<float>(windowWidth);
     const float scaleY = static_cast<float>(pixelHeight) / static_cast<float>(windowHeight);
-    // The centre of the pixel under the pointer.
-    return Vector2{(static_cast<float>(x) + 0.5f) * scaleX,
-                   static_cast<float>(pixelHeight) - (static_cast<float>(y) + 0.5f) * scaleY};
+    // The centre of the pixel under the pointer, measured from the game's letterboxed area.
+    return Letterbox::Fit(pixelWidth, pixelHeight)
+        .ToScreen({(static_cast<float>(x) + 0.5f) * scaleX, (static_cast<float>(y) + 0.5f) * scaleY});
 }
 
 bool SdlBackend::HandleEvent(const SDL_Event& event, IInputSink& sink) {
     switch (event.type) {
     case SDL_QUIT:
+        spdlog::info("The window was closed: ending the game");
         sink.OnQuit();
         return false;
     case SDL_MOUSEBUTTONDOWN:
@@ -160,10 +211,20 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, IInputSink& sink) {
         }
         break;
     case SDL_KEYDOWN: // repeats too: the sink tells them from first presses
-        sink.OnKeyDown(event.key.keysym.sym);
+        if (TogglesFullScreen(event.key.keysym)) {
+            if (event.key.repeat == 0) {
+                WindowState::ToggleFullScreen(SDL_GetWindowFromID(event.key.windowID));
+            }
+            swallowedKeys.insert(event.key.keysym.sym);
+        } else {
+            sink.OnKeyDown(event.key.keysym.sym);
+        }
         break;
     case SDL_KEYUP:
-        sink.OnKeyUp(event.key.keysym.sym);
+        // The release of a toggle's key is the toggle's too, even if Alt was let go first.
+        if (swallowedKeys.erase(event.key.keysym.sym) == 0) {
+            sink.OnKeyUp(event.key.keysym.sym);
+        }
         break;
     case SDL_TEXTINPUT:
         sink.OnTextInput(event.text.text);
@@ -173,6 +234,10 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, IInputSink& sink) {
             sink.OnFocusChanged(true);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             sink.OnFocusChanged(false);
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            if (SDL_Window* window = SDL_GetWindowFromID(event.window.windowID)) {
+                WindowState::Resized(window);
+            }
         }
         break;
     default:

@@ -7,8 +7,10 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -18,6 +20,8 @@ struct WindowSettings {
     int width = static_cast<int>(Screen::referenceResolution.x);
     int height = static_cast<int>(Screen::referenceResolution.y);
     bool vsync = true;
+    // Where the choice of renderer is kept between starts (see RendererChoice).
+    std::filesystem::path dataFolder;
 };
 
 // The desktop platform layer over SDL: the window, the event pump and the frame clock.
@@ -33,11 +37,16 @@ public:
     bool Ready() const { return ready; }
 
     // A resizable window and its renderer: the default (accelerated) one, or the software one
-    // when that is all there is or when the accelerated one is a GL drawing in software. None,
-    // with a log line, when no window can be opened. The window's display paces the frames.
+    // when that is all there is or when the accelerated one is a GL drawing in software, as
+    // RendererChoice orders them. None, with a log line, when no window or no renderer can be
+    // opened. The window's display paces the frames. It opens hidden, for ShowWindow.
     std::unique_ptr<SdlRenderer> OpenWindow(const WindowSettings& settings);
+    // Shows the window at the size and full-screen state the store kept (see WindowState),
+    // once the store is open.
+    void ShowWindow();
 
-    // Hands every pending event to the sink. Returns false once the player has asked to quit.
+    // Hands every pending event to the sink, but for the full-screen toggle (F11, Alt+Enter),
+    // which it handles itself. Returns false once the player has asked to quit.
     bool PumpEvents(IInputSink& sink);
 
     // Real seconds since the previous call, at most maxFrameDelta (a 60th on the first call).
@@ -48,8 +57,8 @@ public:
     // it tells none), whether or not presenting waited for vsync.
     void WaitForNextFrame();
 
-    // Window coordinates (y down) to screen space (drawing pixels, y up); none for a window
-    // that is gone.
+    // Window coordinates (y down) to screen space (drawing pixels from the bottom left of the
+    // game's letterboxed area, y up); none for a window that is gone.
     static std::optional<Vector2> ToScreen(Uint32 windowId, int x, int y);
 
 private:
@@ -61,6 +70,7 @@ private:
     std::uint64_t lastCounter = 0;
     Uint32 windowId = 0;
     FramePacer pacer;
+    std::set<SDL_Keycode> swallowedKeys; // pressed as a toggle, so their release is not the game's
 };
 
 } // namespace engine

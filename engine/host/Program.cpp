@@ -6,6 +6,7 @@
 #include "engine/host/EngineComponents.h"
 #include "engine/host/GameHost.h"
 #include "engine/host/ProgramOptions.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/input/InputSystem.h"
 #include "engine/os/DataFolder.h"
 #include "engine/random/Random.h"
@@ -85,8 +86,12 @@ void RunWindow(Engine& engine, SdlBackend& backend, const ProgramOptions& option
     }
 }
 
-// Runs the script, or the loop, then takes the screenshot; the program's exit status.
+// Runs the script, or the loop, then takes the screenshot; the program's exit status. A signal
+// or the window's close button ends any of them at the next frame; the store is committed as
+// the engine shuts down.
 int Play(Engine& engine, SdlBackend* backend, const ProgramOptions& options, const ProgramHooks& hooks) {
+    QuitSignals::Install();
+    engine.AddSystem<QuitSignalWatch>(engine);
     int status = 0;
     if (!options.script.empty()) {
         ScriptRunner runner(
@@ -94,10 +99,18 @@ int Play(Engine& engine, SdlBackend* backend, const ProgramOptions& options, con
         if (hooks.addScriptSteps) {
             hooks.addScriptSteps(runner.Extensions());
         }
+        if (backend != nullptr) {
+            runner.PumpFramesWith([backend, &input = *engine.GetSystem<InputSystem>()] {
+                backend->WaitForNextFrame();
+                return backend->PumpEvents(input);
+            });
+        }
         status = runner.RunFile(options.script);
     } else if (backend != nullptr) {
+        spdlog::info("Playing in a window");
         RunWindow(engine, *backend, options);
     } else {
+        spdlog::info("Playing headless");
         RunHeadless(engine, options);
     }
     if (!options.screenshot.empty() && !SaveScreenshot(engine, options.screenshot)) {
@@ -139,7 +152,10 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     std::unique_ptr<SdlBackend> backend;
     if (!options.headless) {
         backend = std::make_unique<SdlBackend>();
-        hostOptions.renderer = backend->Ready() ? backend->OpenWindow({.title = hooks.productName}) : nullptr;
+        hostOptions.renderer =
+            backend->Ready()
+                ? backend->OpenWindow({.title = hooks.productName, .dataFolder = dataFolder->Path()})
+                : nullptr;
         if (!hostOptions.renderer) {
             spdlog::error("No window could be opened; run with --headless where there is no display");
             return 1;
@@ -155,6 +171,9 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     if (!opened.host) {
         spdlog::error("The saved game in {} could not be opened", dataFolder->Path().string());
         return 1;
+    }
+    if (backend) {
+        backend->ShowWindow(); // at its stored size, now that the store is open
     }
     Engine& engine = opened.host->GetEngine();
     if (hooks.configure) {

@@ -1,7 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <spdlog/spdlog.h>
 #include <stdexcept>
 
@@ -22,6 +24,36 @@ Texture::Texture(SurfacePtr pixels) : surface(std::move(pixels)), id(NextTexture
     if (!surface) {
         throw std::invalid_argument("a texture needs pixels");
     }
+    opaque = EveryPixelOpaque(surface.get());
+}
+
+bool Texture::EveryPixelOpaque(SDL_Surface* pixels) {
+    Uint8 alphaMod = 255;
+    SDL_GetSurfaceAlphaMod(pixels, &alphaMod);
+    if (alphaMod != 255 || SDL_HasColorKey(pixels) == SDL_TRUE) {
+        return false;
+    }
+    if (!SDL_ISPIXELFORMAT_ALPHA(pixels->format->format) || pixels->format->Amask == 0) {
+        return true;
+    }
+    if (SDL_LockSurface(pixels) != 0) {
+        return false;
+    }
+    const int bytesPerPixel = pixels->format->BytesPerPixel;
+    const Uint32 alphaMask = pixels->format->Amask;
+    bool opaque = true;
+    for (int y = 0; y < pixels->h && opaque; ++y) {
+        const Uint8* row =
+            static_cast<const Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+        for (int x = 0; x < pixels->w && opaque; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * bytesPerPixel,
+                        std::min(bytesPerPixel, 4));
+            opaque = (pixel & alphaMask) == alphaMask;
+        }
+    }
+    SDL_UnlockSurface(pixels);
+    return opaque;
 }
 
 SurfacePtr Texture::Decode(const std::filesystem::path& file, std::string& error) {

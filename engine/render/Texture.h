@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// Decoded pixels in memory (32-bit ARGB with straight alpha). Loading needs no window: a
-// renderer uploads its own copy the first time it draws the texture.
+// Decoded pixels in memory (32-bit ARGB with straight alpha), never changed once made: a new
+// picture is a new texture. Loading needs no window: a renderer uploads its own copy the first
+// time it draws the texture.
 class Texture final {
 public:
     struct Fetch {
@@ -31,12 +32,16 @@ public:
     SDL_Surface* Surface() const { return surface.get(); }
     // Never reused within a run, so renderers can key their uploads by it.
     std::uint64_t Id() const { return id; }
+    // Every pixel at full alpha, so whatever the texture covers at full tint is hidden.
+    bool IsOpaque() const { return opaque; }
 
 private:
     static SurfacePtr Decode(const std::filesystem::path& file, std::string& error);
+    static bool EveryPixelOpaque(SDL_Surface* pixels);
 
     SurfacePtr surface;
     std::uint64_t id;
+    bool opaque;
 };
 
 } // namespace engine

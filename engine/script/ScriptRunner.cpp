@@ -1,6 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
 #include "engine/host/Engine.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/log/LogExcerpt.h"
 #include "engine/script/ScriptParser.h"
 
@@ -9,8 +10,36 @@
 
 namespace engine {
 
+namespace {
+
+// Runs the pump at the input phase of every frame, so every step of the script (a wait, a
+// click, a game's own step) keeps the window answering and paced.
+class FramePumpSystem final : public EngineSystem {
+public:
+    FramePumpSystem(Engine& engine, ScriptRunner::FramePump pump) : engine(engine), pump(std::move(pump)) {}
+
+    void OnInput() override {
+        if (!closed && !pump()) {
+            closed = true;
+            engine.RequestQuit();
+        }
+    }
+    const bool& Closed() const { return closed; }
+
+private:
+    Engine& engine;
+    ScriptRunner::FramePump pump;
+    bool closed = false;
+};
+
+} // namespace
+
 ScriptRunner::ScriptRunner(Engine& running, SceneDriver::Screenshotter screenshot)
     : engine(running), driver(running, std::move(screenshot)) {}
+
+void ScriptRunner::PumpFramesWith(FramePump pump) {
+    windowClosed = &engine.AddSystem<FramePumpSystem>(engine, std::move(pump)).Closed();
+}
 
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
     std::string text;
@@ -53,6 +82,7 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
     if (parsed.error) {
         return Fail(name, parsed.error->line, parsed.error->source, parsed.error->message);
     }
+    spdlog::info("{}: playing {} steps", name, parsed.steps.size());
     for (const ScriptStep& step : parsed.steps) {
         if (engine.QuitRequested()) {
             return Fail(name, step.line, step.source, "the game quit before this step");
@@ -60,6 +90,9 @@ int ScriptRunner::Run(std::string_view script, const std::string& name) {
         spdlog::debug("{}:{}: {}", name, step.line, LogExcerpt(step.source));
         if (const StepResult result = Execute(step); !result) {
             return Fail(name, step.line, step.source, result.message);
+        }
+        if (const auto stopped = Interruption()) {
+            return Fail(name, step.line, step.source, "stopped at this step: " + *stopped);
         }
     }
     spdlog::info("{}: {} steps passed", name, parsed.steps.size());
@@ -96,6 +129,16 @@ StepResult ScriptRunner::Execute(const ScriptStep& step) {
         return extensions.Run(step.path, step.words);
     }
     return StepResult::Fail("unknown step");
+}
+
+std::optional<std::string> ScriptRunner::Interruption() const {
+    if (const int signal = QuitSignals::Received()) {
+        return std::string(QuitSignals::Name(signal)) + " received";
+    }
+    if (windowClosed != nullptr && *windowClosed) {
+        return "the window was closed";
+    }
+    return std::nullopt;
 }
 
 int ScriptRunner::Fail(const std::string& name, int line, const std::string& source,

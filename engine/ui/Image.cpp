@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/ChannelByte.h"
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
@@ -51,10 +52,11 @@ void Image::DescribeFields(FieldList<Image>& fields) {
 }
 
 void Image::Draw(DrawList& list) const {
-    const Color drawTint = DrawTint();
-    if (drawTint.a <= 0) {
+    // Meshes are painted in `color`, so the drawn alpha is the colour's times the tint's.
+    if (DrawsNothing(DrawColor().a)) {
         return;
     }
+    const Color drawTint = DrawTint();
     list.AddMesh(sprite ? sprite->texture : nullptr, CurrentMesh(), Owner().LocalToWorld(), drawTint);
 }
 

@@ -65,13 +65,15 @@ void KeepAsArtefact(const std::filesystem::path& picture, const std::string& nam
 
 } // namespace
 
-TEST_F(ScreenshotTest, ShowsTheCardTheTextAndTheMaskAtTheScreenSize) {
+// Whatever the window's size, the picture is the game's reference size, so pictures compare
+// across machines and window sizes.
+TEST_F(ScreenshotTest, ShowsTheCardTheTextAndTheMaskAtTheReferenceSize) {
     struct Case {
         const char* name;
         std::optional<Vector2> screen; // none: no render system at all (a headless run)
-        float scale;
     };
-    const Case cases[] = {{"headless", std::nullopt, 1}, {"window", Vector2{667, 375}, 0.5f}};
+    const Case cases[] = {
+        {"headless", std::nullopt}, {"window", Vector2{667, 375}}, {"large", Vector2{2001, 1125}}};
     for (const Case& c : cases) {
         TestEngine engine(folder.path);
         if (c.screen) {
@@ -84,10 +86,10 @@ TEST_F(ScreenshotTest, ShowsTheCardTheTextAndTheMaskAtTheScreenSize) {
 
         const SurfacePtr picture(IMG_Load(file.string().c_str()));
         ASSERT_TRUE(picture) << IMG_GetError();
-        EXPECT_EQ(picture->w, static_cast<int>(1334 * c.scale)) << c.name;
-        EXPECT_EQ(picture->h, static_cast<int>(750 * c.scale)) << c.name;
+        EXPECT_EQ(picture->w, 1334) << c.name;
+        EXPECT_EQ(picture->h, 750) << c.name;
         const auto at = [&](float x, float y) {
-            return PixelAt(picture.get(), static_cast<int>(x * c.scale), static_cast<int>(y * c.scale));
+            return PixelAt(picture.get(), static_cast<int>(x), static_cast<int>(y));
         };
         EXPECT_TRUE(Near(at(367, 375), cardFace)) << c.name << ": the card's face";
         EXPECT_TRUE(Near(at(367 - 73, 375), cardEdge)) << c.name << ": the card's edge";

@@ -43,7 +43,7 @@ protected:
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         ASSERT_TRUE(backend.Ready());
-        window = backend.OpenWindow({"test", 400, 300, false});
+        window = backend.OpenWindow({"test", 400, 300, false, {}});
         ASSERT_TRUE(window);
     }
     Uint32 WindowId() const { return SDL_GetWindowID(window->Window()); }
@@ -75,7 +75,8 @@ protected:
 TEST_F(SdlBackendTest, InputReachesTheSinkWithYPointingUp) {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    ASSERT_EQ(window->OutputSize(), (Vector2{400, 300}));
+    // The game's area of a 400 x 300 window: 400 x 225, with bars of 37 above and 38 below.
+    ASSERT_EQ(window->OutputSize(), (Vector2{400, 225}));
     PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
     PushMouse(SDL_MOUSEMOTION, 0, 30, 299);
     PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 299);
@@ -93,8 +94,8 @@ TEST_F(SdlBackendTest, InputReachesTheSinkWithYPointingUp) {
     RecordingSink sink;
     EXPECT_TRUE(backend.PumpEvents(sink));
     const std::string escape = std::to_string(SDLK_ESCAPE);
-    EXPECT_EQ(sink.log, (std::vector<std::string>{"down 0 105,2795", "move 305,5", "up 0 305,5",
-                                                  "down 1 5,2995", "key down " + escape, "key down " + escape,
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"down 0 105,2415", "move 305,-375", "up 0 305,-375",
+                                                  "down 1 5,2615", "key down " + escape, "key down " + escape,
                                                   "key up " + escape, "text \xC3\xA9"}));
 
     for (const Uint8 change :
@@ -116,7 +117,7 @@ TEST_F(SdlBackendTest, InputReachesTheSinkWithYPointingUp) {
     EXPECT_EQ(sink.log.back(), "quit");
 }
 
-TEST_F(SdlBackendTest, WindowDrawsFramesAndScreenshotsAtItsSize) {
+TEST_F(SdlBackendTest, WindowDrawsFramesAtItsGameAreaAndScreenshotsAtTheReferenceSize) {
     TestEngine engine;
     EXPECT_EQ(window->Name(), "software") << "the fallback when no accelerated renderer is allowed";
     auto& system = engine->AddSystem<RenderSystem>(*engine, std::move(window));
@@ -124,14 +125,14 @@ TEST_F(SdlBackendTest, WindowDrawsFramesAndScreenshotsAtItsSize) {
     MakeRect(engine.scene(), canvas, "Card", {200, 200})->AddComponent<Image>()->color = {1, 1, 0, 1};
     engine.Frame(backend.NextFrameDelta());
     engine.Frame(backend.NextFrameDelta());
-    EXPECT_EQ(Screen::Size(), (Vector2{400, 300}));
+    EXPECT_EQ(Screen::Size(), (Vector2{400, 225}));
     EXPECT_EQ(system.LastFrame().TriangleCount(), 2u);
 
     const SurfacePtr shot = RenderScreenshot(*engine);
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->w, 400);
-    EXPECT_EQ(shot->h, 300);
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 200, 150), {255, 255, 0, 255}));
+    EXPECT_EQ(shot->w, 1334);
+    EXPECT_EQ(shot->h, 750);
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 667, 375), {255, 255, 0, 255}));
     EXPECT_TRUE(Near(PixelAt(shot.get(), 5, 5), {0, 0, 0, 255}));
 }
 

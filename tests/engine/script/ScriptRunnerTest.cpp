@@ -232,6 +232,22 @@ TEST_F(ScriptRunnerTest, GameQuittingMidScriptFailsTheStepsLeft) {
     EXPECT_EQ(runner.Failure(), "test.script:2: expect Canvas/Count text 1: the game quit before this step");
 }
 
+// In a window, every frame of every step pumps the window first; the window closed mid-wait ends
+// the wait at the next frame and fails the script at that step, while a finished script passes.
+TEST_F(ScriptRunnerTest, WindowClosedDuringAScriptStopsItAtThatStep) {
+    int pumped = 0;
+    int closeAt = 1000;
+    runner.PumpFramesWith([&] { return ++pumped < closeAt; });
+    EXPECT_EQ(Run("wait 0.5\nclick \"Canvas/Deal Button\""), 0);
+    EXPECT_EQ(pumped, 32) << "30 frames of waiting and two of clicking";
+
+    pumped = 0;
+    closeAt = 10;
+    EXPECT_EQ(Run("wait 100\nexpect Canvas/Count text 1"), 1);
+    EXPECT_EQ(runner.Failure(), "test.script:1: wait 100: stopped at this step: the window was closed");
+    EXPECT_EQ(pumped, closeAt);
+}
+
 // The store of a saved game: expect-store reads each kind as the text a script writes.
 TEST_F(ScriptRunnerTest, ExpectStoreComparesTheStoredValueAsText) {
     TempFolder data;

@@ -198,6 +198,21 @@ TEST_F(ImageTest, DrawsWithTheTintAndCanvasGroupAlphaOnTopOfItsColour) {
     EXPECT_TRUE(list.Vertices().empty());
 }
 
+// The renderer rounds alpha to a byte, so an image whose alpha rounds to zero adds nothing.
+TEST_F(ImageTest, ImageWhoseAlphaRoundsToNothingIsNotDrawn) {
+    const struct {
+        float alpha;
+        bool drawn;
+    } cases[] = {{0.001f, false}, {0.0019f, false}, {-0.5f, false}, {0.0021f, true}, {1, true}};
+    Image* image = MakeImage({10, 10});
+    for (const auto& c : cases) {
+        image->color = Color::White().WithAlpha(c.alpha);
+        DrawList list;
+        image->Draw(list);
+        EXPECT_EQ(!list.Vertices().empty(), c.drawn) << "alpha " << c.alpha;
+    }
+}
+
 TEST_F(ImageTest, NativeSizeIsTheSpritePixelSize) {
     Image* image = MakeImage({10, 10});
     image->Owner().Rect()->anchorMax = {1, 1};
