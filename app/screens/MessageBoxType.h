@@ -7,4 +7,6 @@
 struct MessageBoxType final {
     static const GameAsset SlotQuit;
     static const GameAsset BingoTip;
+    // Says that no program opened a link, with the address to copy.
+    static const GameAsset LinkTip;
 };

@@ -57,6 +57,7 @@ OsServices::OsServices(Identity identity, LinkMode linkMode)
     : identity(std::move(identity)), linkMode(linkMode), deviceModel(ReadDeviceModel(DeviceModelFile)) {}
 
 OsServices::~OsServices() {
+    // Nobody is left to tell of a failure.
     ReapFinishedLaunches();
 }
 
@@ -70,36 +71,62 @@ bool OsServices::IsOpenableLink(std::string_view url) {
     return knownScheme && !HasControlCharacter(url);
 }
 
-bool OsServices::OpenUrl(std::string_view url) {
+bool OsServices::OpenUrl(std::string_view url, LinkFailed onFailed) {
+    const auto fail = [&onFailed, url] {
+        if (onFailed) {
+            onFailed(std::string(url));
+        }
+        return false;
+    };
     if (!IsOpenableLink(url)) {
         spdlog::warn("Refused to open \"{}\": only https: and mailto: links are opened", Printable(url));
-        return false;
+        return fail();
     }
     if (linkMode == LinkMode::Record) {
         recordedLinks.emplace_back(url);
         return true;
     }
-    ReapFinishedLaunches();
-    return Launch(std::string(url));
+    return Launch(std::string(url), onFailed) || fail();
 }
 
-bool OsServices::Launch(std::string url) {
+void OsServices::UseOpener(std::string program) {
+    opener = std::move(program);
+    linkMode = LinkMode::Launch;
+}
+
+bool OsServices::Launch(std::string url, LinkFailed& onFailed) {
     // An argument vector, never a shell, so nothing in the link is interpreted.
-    std::string program = "xdg-open";
+    std::string program = opener;
     std::array<char*, 3> arguments = {program.data(), url.data(), nullptr};
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ);
     if (error != 0) {
-        spdlog::warn("Cannot open \"{}\": starting xdg-open failed: {}", url, std::strerror(error));
+        spdlog::warn("Cannot open \"{}\": starting {} failed: {}", url, program, std::strerror(error));
         return false;
     }
-    launches.push_back(child);
-    spdlog::info("Opened \"{}\"", url);
+    spdlog::info("Opening \"{}\" with {}", url, program);
+    launches.push_back({child, std::move(url), std::move(onFailed)});
     return true;
 }
 
-void OsServices::ReapFinishedLaunches() {
-    std::erase_if(launches, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+std::vector<OsServices::Launched> OsServices::ReapFinishedLaunches() {
+    std::vector<Launched> failed;
+    std::erase_if(launches, [&failed](Launched& launch) {
+        int status = 0;
+        const pid_t reaped = waitpid(launch.child, &status, WNOHANG);
+        if (reaped == 0) {
+            return false;
+        }
+        // Reaped elsewhere (reaped < 0): its outcome is unknown, so nothing is reported.
+        if (reaped > 0 && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+            spdlog::warn("Cannot open \"{}\": the opener ended in failure ({} {})", launch.url,
+                         WIFEXITED(status) ? "exit code" : "signal",
+                         WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+            failed.push_back(std::move(launch));
+        }
+        return true;
+    });
+    return failed;
 }
 
 std::string OsServices::ReadDeviceModel(const std::filesystem::path& file) {
@@ -115,6 +142,11 @@ std::string OsServices::ReadDeviceModel(const std::filesystem::path& file) {
 }
 
 void OsServices::OnEndOfFrame() {
+    for (const Launched& launch : ReapFinishedLaunches()) {
+        if (launch.onFailed) {
+            launch.onFailed(launch.url);
+        }
+    }
     if (quitRequested && Engine::HasCurrent()) {
         Engine::Current().RequestQuit();
     }

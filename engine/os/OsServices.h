@@ -3,6 +3,7 @@
 #include "engine/host/EngineSystem.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,18 @@ public:
     OsServices& operator=(const OsServices&) = delete;
     ~OsServices() override;
 
-    // Hands an https: or mailto: link to xdg-open; any other link is refused with a warning.
-    // True when the link was launched (or recorded).
-    bool OpenUrl(std::string_view url);
+    using LinkFailed = std::function<void(const std::string& url)>;
+    static constexpr const char* DefaultOpener = "xdg-open";
+
+    // Hands an https: or mailto: link to the opener; any other link is refused with a warning.
+    // True when the opener started (or the link was recorded). onFailed runs when the link is
+    // refused or the opener cannot start (at once), and when the opener ends in failure, as it
+    // does without a browser or mail program (at the end of a later frame).
+    bool OpenUrl(std::string_view url, LinkFailed onFailed = {});
     static bool IsOpenableLink(std::string_view url);
     const std::vector<std::string>& RecordedLinks() const { return recordedLinks; }
+    // Links go to this program from now on, launched rather than recorded.
+    void UseOpener(std::string program);
 
     // The frame loop stops at the end of the frame in which quit was asked for.
     void Quit() { quitRequested = true; }
@@ -52,14 +60,22 @@ public:
     static std::string ReadDeviceModel(const std::filesystem::path& file);
 
 private:
-    bool Launch(std::string url);
-    void ReapFinishedLaunches();
+    struct Launched {
+        pid_t child;
+        std::string url;
+        LinkFailed onFailed;
+    };
+
+    bool Launch(std::string url, LinkFailed& onFailed);
+    // The launches whose opener has ended; those that failed are returned to be reported.
+    std::vector<Launched> ReapFinishedLaunches();
 
     Identity identity;
     LinkMode linkMode;
     std::string deviceModel;
     std::vector<std::string> recordedLinks;
-    std::vector<pid_t> launches;
+    std::string opener = DefaultOpener;
+    std::vector<Launched> launches;
     bool quitRequested = false;
 };
 

@@ -60,20 +60,39 @@ void PlayerInputNameUICtrl::Start() {
     LobbyParts::Bind(root, "Content/Close",
                      engine::Callback<>::Bind(this, &PlayerInputNameUICtrl::OnClickClose));
     if (engine::InputField* input = _inputContent.Get()) {
+        input->onValueChanged.Subscribe(
+            engine::Callback<std::string>::Bind(this, &PlayerInputNameUICtrl::OnValueChanged));
         input->onEndEdit.Subscribe(
             engine::Callback<std::string>::Bind(this, &PlayerInputNameUICtrl::OnEndEdit));
+        nameEmpty = CleanName(input->GetText()).empty();
     }
+    UpdateOk();
     JianBianInterCtrl::JianBianByScale(_content.Get(), Vector3{0, 0, 0}, Vector3{1, 1, 1}, scaleSeconds, {});
 }
 
+void PlayerInputNameUICtrl::OnValueChanged(std::string content) {
+    nameEmpty = CleanName(content).empty();
+    UpdateOk();
+}
+
 void PlayerInputNameUICtrl::OnEndEdit(std::string content) {
-    const bool tooLong = IsTooLong(CleanName(content));
+    const std::string name = CleanName(content);
+    nameEmpty = name.empty();
+    ShowTooLong(IsTooLong(name));
+}
+
+void PlayerInputNameUICtrl::ShowTooLong(bool tooLong) {
+    tooLongShown = tooLong;
     if (engine::Text* tip = _tipText.Get()) {
         tip->SetText(tooLong ? std::string(tooLongTip) : std::string());
         tip->Owner().SetActive(tooLong);
     }
+    UpdateOk();
+}
+
+void PlayerInputNameUICtrl::UpdateOk() {
     if (engine::Button* sure = _sureButton.Get()) {
-        sure->interactable = !tooLong;
+        sure->interactable = !nameEmpty && !tooLongShown;
     }
 }
 
@@ -85,6 +104,9 @@ void PlayerInputNameUICtrl::OnClickSure() {
     }
     std::string name = CleanName(input->GetText());
     if (!IsAcceptable(name)) {
+        // Said on screen, not refused in silence.
+        nameEmpty = name.empty();
+        ShowTooLong(IsTooLong(name));
         return;
     }
     std::exchange(_onChangeName, {}).Invoke(std::move(name));

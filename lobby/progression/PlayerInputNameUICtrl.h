@@ -14,7 +14,8 @@ class Text;
 } // namespace engine
 
 // The name input: a text field that accepts 1 to 16 characters, counted in code points. It
-// stores nothing; the opener gets the accepted name once, just before the input closes.
+// stores nothing; the opener gets the accepted name once, just before the input closes. Ok is
+// non-interactable while the name is empty or the too-long tip shows, so Ok never fails silently.
 class PlayerInputNameUICtrl final : public engine::Component {
 public:
     using NameCallback = engine::Callback<std::string>;
@@ -35,6 +36,7 @@ public:
     engine::Ref<engine::Button> _sureButton;
     engine::Ref<engine::Text> _tipText;
 
+    void OnValueChanged(std::string content);
     void OnEndEdit(std::string content);
     void OnClickSure();
     void CloseUI();
@@ -44,8 +46,12 @@ protected:
 
 private:
     bool IsTooLong(std::string_view name) const;
+    void ShowTooLong(bool tooLong);
+    void UpdateOk();
     void OnClickClose();
     void CloseSelf();
 
     bool closing = false;
+    bool nameEmpty = true;
+    bool tooLongShown = false;
 };

@@ -230,15 +230,74 @@ TEST_F(Profile, NamesAreMeasuredInCodePointsWithoutControlCharacters) {
     EXPECT_EQ(PlayerInputNameUICtrl::CleanName("\n\r"), "");
 }
 
-TEST_F(Profile, AnEmptyNameIsRefusedWithoutATip) {
+bool OkIsInteractable(engine::SceneDriver& player) {
+    const auto* ok = player.Find(std::string(nameInput) + "/Content/Ok");
+    return ok != nullptr && ok->GetComponent<engine::Button>()->interactable;
+}
+
+TEST_F(Profile, OkStaysNonInteractableWhileTheNameIsEmpty) {
     PlayerGlobalData::PlayerName("Before");
     ExpectPasses(player().Click(Bar("ChangeName")));
     player().Wait(0.4);
+    EXPECT_FALSE(OkIsInteractable(player())) << "nothing typed yet";
     ExpectPasses(player().Click(std::string(nameInput) + "/Content/Ok"));
     player().Wait(0.5);
     EXPECT_EQ(PlayerGlobalData::PlayerName(), "Before");
     ExpectPasses(player().ExpectActive(nameInput, true));
     ExpectPasses(player().ExpectActive(std::string(nameInput) + "/Content/TipText", false));
+
+    ExpectPasses(player().Click(std::string(nameInput) + "/Content/InputContent"));
+    ExpectPasses(player().Type("A"));
+    EXPECT_TRUE(OkIsInteractable(player())) << "one character";
+    ExpectPasses(player().PressKey(engine::Key::Backspace));
+    EXPECT_FALSE(OkIsInteractable(player())) << "erased again";
+    // Only control characters: nothing is left to store.
+    ExpectPasses(player().Type("\t"));
+    ExpectPasses(player().PressKey(engine::Key::Enter));
+    EXPECT_FALSE(OkIsInteractable(player()));
+    ExpectPasses(player().ExpectActive(std::string(nameInput) + "/Content/TipText", false));
+}
+
+TEST_F(Profile, AnOverLongNameShowsTheTipWhenOkIsPressedBeforeTheEditEnds) {
+    PlayerGlobalData::PlayerName("Before");
+    ExpectPasses(player().Click(Bar("ChangeName")));
+    player().Wait(0.4);
+    ExpectPasses(player().Click(std::string(nameInput) + "/Content/InputContent"));
+    ExpectPasses(player().Type("Seventeen-chars-x"));
+    EXPECT_TRUE(OkIsInteractable(player())) << "the length is judged when the edit ends";
+    ExpectPasses(player().Click(std::string(nameInput) + "/Content/Ok"));
+    player().Wait(0.5);
+    EXPECT_EQ(PlayerGlobalData::PlayerName(), "Before");
+    ExpectPasses(player().ExpectActive(nameInput, true));
+    ExpectPasses(player().ExpectText(std::string(nameInput) + "/Content/TipText",
+                                     "Name is too long.Up to 16 characters"));
+    EXPECT_FALSE(OkIsInteractable(player()));
+}
+
+TEST_F(Profile, OkWithoutAPathSaysWhatToTypeAndThePickerStays) {
+    OpenChooser();
+    ExpectPasses(player().Click(std::string(chooser) + "/Content/UpLoad"));
+    player().Frames(1);
+    ExpectPasses(player().ExpectText(std::string(picker) + "/Content/Tip", ""));
+    for (const char* typed : {"", "   "}) {
+        if (*typed != '\0') {
+            ExpectPasses(player().Click(std::string(picker) + "/Content/Path"));
+            ExpectPasses(player().Type(typed));
+        }
+        ExpectPasses(player().Click(std::string(picker) + "/Content/Ok"));
+        player().Wait(0.5);
+        ExpectPasses(player().ExpectActive(picker, true));
+        ExpectPasses(player().ExpectText(std::string(picker) + "/Content/Tip", "Type the path of a picture"));
+    }
+    // A path typed after the tip still goes through.
+    ExpectPasses(player().Click(std::string(picker) + "/Content/Path"));
+    for (int i = 0; i < 3; ++i) {
+        ExpectPasses(player().PressKey(engine::Key::Backspace));
+    }
+    ExpectPasses(player().Type(Resource("Sprite/Icons/coin").string()));
+    ExpectPasses(player().Click(std::string(picker) + "/Content/Ok"));
+    player().Wait(0.6);
+    EXPECT_EQ(PlayerGlobalData::playerUseHeadPicIndex(), "-1");
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace engine;
 using engine::testing::TempFolder;
 
@@ -40,6 +43,45 @@ TEST(OsServices, OpensOnlyHttpsAndMailtoLinks) {
         }
     }
     EXPECT_EQ(services.RecordedLinks(), expected);
+}
+
+// What the caller hears of a link: whether the opener started, and whether it failed, at once
+// or once the opener has ended.
+TEST(OsServices, AFailedOpenIsReportedToTheCaller) {
+    const struct {
+        const char* opener;
+        const char* url;
+        bool started;
+        bool failed;
+    } cases[] = {
+        {"true", "https://example.com/terms", true, false},
+        {"false", "https://example.com/terms", true, true},
+        {"orvanta-no-such-opener", "https://example.com/terms", false, true},
+        {"true", "file:///etc/passwd", false, true},
+    };
+    for (const auto& c : cases) {
+        OsServices services = RecordingServices();
+        services.UseOpener(c.opener);
+        std::vector<std::string> failures;
+        const bool started =
+            services.OpenUrl(c.url, [&failures](const std::string& url) { failures.push_back(url); });
+        EXPECT_EQ(started, c.started) << c.opener;
+        EXPECT_EQ(failures.empty(), started) << c.opener << ": a refusal or failed start is told at once";
+        for (int frame = 0; frame < 500 && failures.empty() && c.failed; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            services.OnEndOfFrame();
+        }
+        if (!c.failed) {
+            // Long enough for the opener to have ended; its success is never told as a failure.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            services.OnEndOfFrame();
+        }
+        EXPECT_EQ(failures, c.failed ? std::vector<std::string>{c.url} : std::vector<std::string>{})
+            << c.opener;
+        services.OnEndOfFrame();
+        EXPECT_LE(failures.size(), 1u) << c.opener << ": told once";
+        EXPECT_TRUE(services.RecordedLinks().empty());
+    }
 }
 
 TEST(OsServices, DeviceModelIsTheFirstLineOrDesktop) {
