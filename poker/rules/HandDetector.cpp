@@ -2,6 +2,7 @@
 
 #include "poker/rules/matchers/PMNone.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <spdlog/spdlog.h>
@@ -31,16 +32,21 @@ HandDetector::Refuse(std::span<const std::shared_ptr<const Card>> hand) const {
         spdlog::error("A hand was evaluated before a paytable was set; it wins nothing");
         return PokerUnionNone;
     }
+    LogRefusal(hand);
+    return PokerUnionNone;
+}
+
+void HandDetector::LogRefusal(std::span<const std::shared_ptr<const Card>> hand) {
     if (hand.size() != PreparedHand::HandSize) {
         spdlog::error("A hand of {} cards was evaluated; only five-card hands win", hand.size());
-        return PokerUnionNone;
+        return;
     }
     HandSignature::Hand cards{};
     for (size_t i = 0; i < cards.size(); ++i) {
         if (hand[i] == nullptr || !hand[i]->IsDealable()) {
             spdlog::error("Card {} of an evaluated hand is missing or not a deck card; the hand wins nothing",
                           i);
-            return PokerUnionNone;
+            return;
         }
         cards[i] = hand[i].get();
     }
@@ -48,7 +54,19 @@ HandDetector::Refuse(std::span<const std::shared_ptr<const Card>> hand) const {
     if (const Card* repeated = PreparedHand::RepeatedCard(cards)) {
         spdlog::error("An evaluated hand holds the {} twice; it wins nothing", repeated->GetName());
     }
-    return PokerUnionNone;
+}
+
+int HandDetector::FindRowIndex(const PayoutConfig& payout,
+                               std::span<const std::shared_ptr<const Card>> hand) {
+    if (hand.size() == PreparedHand::HandSize &&
+        std::ranges::none_of(hand, [](const auto& card) { return card == nullptr; })) {
+        const CompactHand codes{hand[0]->code, hand[1]->code, hand[2]->code, hand[3]->code, hand[4]->code};
+        if (HandKey::IsDealt(codes)) {
+            return payout.FindRowIndex(codes);
+        }
+    }
+    LogRefusal(hand);
+    return HandRowTable::NoRow;
 }
 
 const std::shared_ptr<const PokerUnion>& HandDetector::Refuse(const CompactHand& hand) const {

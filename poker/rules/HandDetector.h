@@ -50,6 +50,10 @@ public:
         }
         return MatcherOf(hand);
     }
+    // The index of the first row of `payout` that accepts the hand, read from the paytable's own row table
+    // without touching the shared evaluator; HandRowTable::NoRow, logged, for anything but five dealable
+    // cards.
+    static int FindRowIndex(const PayoutConfig& payout, std::span<const std::shared_ptr<const Card>> hand);
     // The class name of that matcher, or "NONE".
     std::string GetHandPokerUnionID(std::span<const std::shared_ptr<const Card>> hand) const;
     // The pay of a hand given as evaluator indices (999 for a wild card): columns 1 to 4 for bets 1 to 4,
@@ -65,6 +69,7 @@ private:
     // Logs why a hand wins nothing and answers PokerUnionNone.
     const std::shared_ptr<const PokerUnion>& Refuse(std::span<const std::shared_ptr<const Card>> hand) const;
     const std::shared_ptr<const PokerUnion>& Refuse(const CompactHand& hand) const;
+    static void LogRefusal(std::span<const std::shared_ptr<const Card>> hand);
 
     std::shared_ptr<const PayoutConfig> payoutConfig;
     // Read on every hand, so kept beside the paytable instead of asked of it.

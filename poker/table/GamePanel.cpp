@@ -51,10 +51,6 @@ MultiButtomUI* Bar() {
     return MultiButtomUI::instance.Get();
 }
 
-bool Complete(std::span<const GamePanel::CardPtr> cards) {
-    return cards.size() == 5 && std::ranges::none_of(cards, [](const auto& card) { return card == nullptr; });
-}
-
 } // namespace
 
 void GamePanel::Awake() {
@@ -86,6 +82,7 @@ void GamePanel::Start() {
     SoundManager::instance().PlayBackGround(SoundType::VP_Background);
     DealDataToShow();
     if (MultiPokerListController* rows = Rows()) {
+        rows->onMainCardTapped = engine::Callback<UIPoker*>::Bind(this, &GamePanel::OnCardTapped);
         rows->InitPokerListData();
     }
     if (auto* group = Owner().GetComponent<engine::CanvasGroup>()) {
@@ -107,6 +104,8 @@ void GamePanel::DealDataToShow() {
     RefreGetCountShow();
     if (MultiButtomUI* bar = Bar()) {
         bar->InitRefreData();
+        bar->onDealDrawClick.Subscribe(engine::Callback<>::Bind(this, &GamePanel::Spin));
+        bar->onDoubleClick.Subscribe(engine::Callback<>::Bind(this, &GamePanel::StartDouble));
     }
 }
 
@@ -140,12 +139,7 @@ void GamePanel::Spin() {
 }
 
 bool GamePanel::CheckDollarIsEnough() const {
-    return TableAccount::CanCover(PlayerGlobalData::PlayerDollarCount(), GameManager::totalBet());
-}
-
-void GamePanel::DeductDollarToPlayGame() {
-    PlayerGlobalData::AddPlayerDollarCount(-GameManager::totalBet());
-    onPlayerDataUpdate.Raise();
+    return TableAccount::CanCover(wallet.Balance(), GameManager::totalBet());
 }
 
 void GamePanel::CallPlayerDataUpdate() {
@@ -162,28 +156,31 @@ void GamePanel::OpenShopForCoins() {
 }
 
 void GamePanel::Deal() {
-    if (!CheckDollarIsEnough()) {
+    if (needOederGuide) {
+        m_GameManager->nextDealOrder = GuideHand;
+    }
+    if (!m_GameManager->DealRound(wallet)) {
         OpenShopForCoins();
         return;
     }
+    needOederGuide = false;
     _nowSpinTimesState = 1;
     phase = RoundPhase::Dealing;
-    doubleOffered = false;
-    DeductDollarToPlayGame();
+    onPlayerDataUpdate.Raise();
     ClearAllEffect();
     onPokerStartSpin.Raise(1);
-    m_GameManager->ReserTotalDeck();
-    if (needOederGuide) {
-        m_GameManager->OrderMainMultiPokerDeckFromGuide(GuideHand);
-        needOederGuide = false;
-    }
     if (MultiPokerListController* rows = Rows()) {
         rows->ResetPokerStates(-1);
-        rows->ResetPokerCardValue(true);
+        rows->ShowDeal(m_GameManager->Cards(0));
         rows->ShowMainToFace(1, GetIntervalTime());
     }
-    SchudleManger::instance().Schudle(
-        engine::Callback<>::Bind(this, &GamePanel::DoPokerShowFaceAfterDealClick), FlipSeconds(true));
+    StartRoutine(DealPhase());
+}
+
+// The main cards turn one interval apart from the press; then they can be held.
+engine::Routine GamePanel::DealPhase() {
+    co_await engine::WaitForSeconds(FlipSeconds(true));
+    DoPokerShowFaceAfterDealClick();
 }
 
 void GamePanel::DoPokerShowFaceAfterDealClick() {
@@ -194,8 +191,8 @@ void GamePanel::DoPokerShowFaceAfterDealClick() {
         return;
     }
     rows->OpenMainPokerCanSelect(true);
-    const std::vector<CardPtr> cards = rows->GetMianPokerNumbers();
-    if (Complete(cards) && m_GameManager->CheckPokerUnion(cards, false).RewardType != PokerUnion::NONE) {
+    const GameManager::HandCards& cards = m_GameManager->Cards(0);
+    if (m_GameManager->CheckPokerUnion(cards, false).row != HandRowTable::NoRow) {
         SoundManager::instance().PlayVideoPokerSound(SoundType::may_win);
         DoLockWillWinPoker(cards);
     }
@@ -209,16 +206,28 @@ void GamePanel::DoLockWillWinPoker(std::span<const CardPtr> currCardFace) {
     }
     const std::vector<int> hold =
         VideoPukerRewardManarger::GetPukerIndexByRewardTime(pukers, m_GameManager->GetWildJokerInfo());
-    PokerListCtrl* main = MainRow();
-    if (hold.empty() || main == nullptr) {
+    for (std::size_t position = 0; position < currCardFace.size(); ++position) {
+        if (std::ranges::find(hold, Card::CardToPokerNum(*currCardFace[position])) != hold.end()) {
+            const int at = static_cast<int>(position);
+            ShowHold(at, m_GameManager->SetHold(at, true));
+        }
+    }
+}
+
+void GamePanel::OnCardTapped(UIPoker* card) {
+    if (card == nullptr) {
         return;
     }
-    for (int position = 0; position < main->Count(); ++position) {
-        UIPoker* poker = main->Item(position);
-        if (poker != nullptr && poker->card_Poker &&
-            std::ranges::find(hold, Card::CardToPokerNum(*poker->card_Poker)) != hold.end()) {
-            poker->AutoHoldClick();
-        }
+    if (inGameDyVPGameModeType == VPGameModeType::Double) {
+        DoDoublePokerSelect(pokerList_Double.Get(), card->id);
+    } else if (phase == RoundPhase::Holding) {
+        ShowHold(card->id, m_GameManager->ToggleHold(card->id));
+    }
+}
+
+void GamePanel::ShowHold(int position, bool held) {
+    if (MultiPokerListController* rows = Rows()) {
+        rows->ShowHold(position, m_GameManager->Cards(0)[static_cast<std::size_t>(position)], held);
     }
 }
 
@@ -226,14 +235,14 @@ void GamePanel::Draw() {
     onPokerStartSpin.Raise(2);
     _nowSpinTimesState = 0;
     phase = RoundPhase::Drawing;
+    m_GameManager->DrawRound();
     if (MultiPokerListController* rows = Rows()) {
         rows->SetHeldTagStates(false);
         rows->OpenMainPokerCanSelect(false);
         rows->SetMainNotHeldToBG();
-        rows->ResetPokerCardValue(false);
+        rows->ShowDraw(*m_GameManager);
     }
-    SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &GamePanel::DelayShowFaceOnClickDraw),
-                                      RevealDelay);
+    StartRoutine(DrawPhase());
     PlayerGlobalData::PlayerNowPlayThisGameTimes(PlayerGlobalData::PlayerNowPlayThisGameTimes() + 1);
 }
 
@@ -241,39 +250,36 @@ void GamePanel::DelayShowFaceOnClickDraw() {
     if (MultiPokerListController* rows = Rows()) {
         rows->ShowAllPokerRoteToFaceAnim(1, GetIntervalTime());
     }
-    SchudleManger::instance().Schudle(
-        engine::Callback<>::Bind(this, &GamePanel::DoPokerShowFaceAfterDrawClick), FlipSeconds(false));
+}
+
+// A pause after the press, the rows turning one after another, then the payout.
+engine::Routine GamePanel::DrawPhase() {
+    co_await engine::WaitForSeconds(RevealDelay);
+    DelayShowFaceOnClickDraw();
+    co_await engine::WaitForSeconds(FlipSeconds(false));
+    DoPokerShowFaceAfterDrawClick();
 }
 
 void GamePanel::DoPokerShowFaceAfterDrawClick() {
-    m_GameManager->ClearDictRewardCountInfo();
-    GameManager::m_WinDollarRound = 0;
-    GameManager::m_WinDollarDoubleCounter = 0;
-    if (MultiPokerListController* rows = Rows()) {
+    const GameManager::RoundWin settled =
+        m_GameManager->SettleRound(wallet, PlayerGlobalData::currentRoomIsVip);
+    if (MultiPokerListController* rows = Rows(); rows != nullptr && Header() != nullptr) {
         for (PokerListCtrl* row : rows->GetTotalPokerLineCtrl()) {
-            const std::vector<CardPtr> cards = row->GetPokerNumbers();
-            if (!Complete(cards)) {
-                continue;
-            }
-            const GameReawrd result = m_GameManager->CheckPokerUnion(cards);
-            if (result.rewardNum > 0 && Header() != nullptr) {
+            const GameReawrd& result = m_GameManager->Result(row->id);
+            if (result.rewardNum > 0) {
                 Header()->ShowRewardItem(result.RewardType, row->Owner().WorldPosition(), row->id == 0);
             }
         }
     }
     RefreGetCountShow();
-    if (GameManager::m_WinDollarRound > 0) {
+    if (settled.win > 0) {
         SoundManager::instance().PlayVideoPokerSound(SoundType::win);
-        doubleOffered = true;
         if (MultiButtomUI* bar = Bar()) {
             bar->SetDoubleBtnStates(true);
         }
-        GameManager::m_WinDollarRound =
-            TableAccount::PaidWin(GameManager::m_WinDollarRound, PlayerGlobalData::currentRoomIsVip);
     }
-    PlayerGlobalData::AddPlayerDollarCount(GameManager::m_WinDollarRound);
     if (MultiHeadRewardShow* header = Header()) {
-        header->ShowWinInfo(GameManager::m_WinDollarRound, false);
+        header->ShowWinInfo(settled.paid, false);
     }
     phase = RoundPhase::Paid;
     onPlayerDataUpdate.Raise();
@@ -281,22 +287,14 @@ void GamePanel::DoPokerShowFaceAfterDrawClick() {
     GuideManager::instance().TryOpenGuide(GamePalyType::VideoPokers, *this, 4);
 }
 
-GamePanel::CardPtr GamePanel::GetNewCard(int PokerListId, int PokerId) {
-    return m_GameManager->GetCardData(PokerListId, PokerId);
-}
-
-GamePanel::CardPtr GamePanel::GetFromMainCard(int PokerListId, int PokerId) const {
-    return m_GameManager->GetFromMainCard(PokerListId, PokerId);
-}
-
 float GamePanel::GetFilpTotalTimes(bool fromDeal) const {
     return static_cast<float>(FlipSeconds(fromDeal));
 }
 
+// Every hand turns the cards the main hand does not hold.
 double GamePanel::FlipSeconds(bool fromDeal) const {
-    const MultiPokerListController* rows = Rows();
-    const double cards = rows != nullptr ? rows->GetFilpTotalTimes(1, fromDeal) : 0;
-    return cards * IntervalSeconds() + SettleTime;
+    const int hands = fromDeal ? 1 : static_cast<int>(m_GameManager->multiPokers.size());
+    return m_GameManager->NotHeldCount() * hands * IntervalSeconds() + SettleTime;
 }
 
 double GamePanel::IntervalSeconds() const {
@@ -341,7 +339,7 @@ void GamePanel::ChangeHandCount() {
     }
     ClearAllEffect();
     // The win belongs to the hands it was made on: no double-up on the new table.
-    doubleOffered = false;
+    m_GameManager->WithdrawDouble();
     if (MultiButtomUI* bar = Bar()) {
         bar->SetDoubleBtnStates(false);
     }
@@ -365,16 +363,14 @@ PokerListCtrl* GamePanel::MainRow() const {
 }
 
 bool GamePanel::CanStartDouble() const {
-    return phase == RoundPhase::Paid && doubleOffered && inGameDyVPGameModeType == VPGameModeType::None &&
-           GameManager::m_WinDollarDoubleCounter > 0 && MainRow() != nullptr;
+    return phase == RoundPhase::Paid && m_GameManager->CanDouble() &&
+           inGameDyVPGameModeType == VPGameModeType::None && MainRow() != nullptr;
 }
 
 void GamePanel::StartDouble() {
-    if (!CanStartDouble()) {
+    if (!CanStartDouble() || !m_GameManager->DealDouble()) {
         return;
     }
-    doubleOffered = false;
-    doublePick = -1;
     inGameDyVPGameModeType = VPGameModeType::Double;
     phase = RoundPhase::Double;
     if (MultiHeadRewardShow* header = Header()) {
@@ -388,14 +384,23 @@ void GamePanel::StartDouble() {
     row->SetPokerCanSelect(false, -1);
     RestDounbePokerNumber();
     onPokerDoubleStart.Raise();
-    SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &GamePanel::ShowDoubleDealer),
-                                      DealerCardDelay);
+    StartRoutine(DoublePhase());
+}
+
+// The dealer's card, the player's pick, the other cards, the result.
+engine::Routine GamePanel::DoublePhase() {
+    co_await engine::WaitForSeconds(DealerCardDelay);
+    ShowDoubleDealer();
+    co_await engine::WaitUntil([this] { return m_GameManager->DoublePick() > 0; });
+    co_await engine::WaitForSeconds(PickRevealDelay);
+    RevealDoubleRest();
+    co_await engine::WaitForSeconds(IntervalSeconds() * 3);
+    FinishDouble();
 }
 
 void GamePanel::RestDounbePokerNumber() {
     if (pokerList_Double) {
-        const auto hand = m_GameManager->GetDoublePoker();
-        pokerList_Double->SetDounblePoker(hand);
+        pokerList_Double->SetDounblePoker(m_GameManager->DoubleCards());
     }
 }
 
@@ -426,18 +431,14 @@ void GamePanel::OnPokerSelectInDoubleMode(PokerListCtrl* listCtrl, int index) {
 
 void GamePanel::DoDoublePokerSelect(PokerListCtrl* /*listCtrl*/, int index) {
     // One pick settles the double-up: later taps, before the cards lock, change nothing.
-    if (inGameDyVPGameModeType != VPGameModeType::Double || doublePick != -1 || index < 1 || index > 4 ||
-        !pokerList_Double) {
+    if (inGameDyVPGameModeType != VPGameModeType::Double || !pokerList_Double ||
+        !m_GameManager->PickDouble(index)) {
         return;
     }
-    doublePick = index;
     SetPokerCanSelectByRange(1, 5, false, false);
-    const UIPoker* picked = pokerList_Double->Item(index);
     spdlog::debug("Double-up pick {}: {}", index,
-                  picked != nullptr && picked->card_Poker ? picked->card_Poker->GetName() : "");
+                  m_GameManager->DoubleCards()[static_cast<std::size_t>(index)]->GetName());
     pokerList_Double->ShowPokerByIndex(index, false, 1);
-    SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &GamePanel::RevealDoubleRest),
-                                      PickRevealDelay);
 }
 
 void GamePanel::RevealDoubleRest() {
@@ -447,7 +448,7 @@ void GamePanel::RevealDoubleRest() {
     const double interval = IntervalSeconds();
     int turned = 0;
     for (int position = 1; position <= 4; ++position) {
-        if (position == doublePick) {
+        if (position == m_GameManager->DoublePick()) {
             continue;
         }
         UIPoker* poker = pokerList_Double->Item(position);
@@ -461,15 +462,11 @@ void GamePanel::RevealDoubleRest() {
             SchudleManger::instance().Schudle(engine::Callback<>::Bind(poker, &UIPoker::FlipToFace), at);
         }
     }
-    SchudleManger::instance().Schudle(engine::Callback<>::Bind(this, &GamePanel::FinishDouble), interval * 3);
 }
 
 void GamePanel::FinishDouble() {
-    const UIPoker* head = pokerList_Double ? pokerList_Double->Item(0) : nullptr;
-    const UIPoker* pick = pokerList_Double ? pokerList_Double->Item(doublePick) : nullptr;
-    const bool win = head != nullptr && pick != nullptr && head->card_Poker && pick->card_Poker &&
-                     GameManager::CheckDoubleResult(*head->card_Poker, *pick->card_Poker);
-    onPokerDoubleEnd.Raise(win);
+    const auto outcome = m_GameManager->SettleDouble(wallet);
+    onPokerDoubleEnd.Raise(outcome.has_value() && outcome->win);
     inGameDyVPGameModeType = VPGameModeType::None;
     phase = RoundPhase::Ready;
     SetPokerCanSelectByRange(1, 5, false, false);
@@ -479,20 +476,18 @@ void GamePanel::FinishDouble() {
     }
 }
 
+// The round has settled the balance; this shows the result.
 void GamePanel::OnPokerDoubleEnd(bool isWin) {
-    const auto settled = TableAccount::SettleDouble(isWin, GameManager::m_WinDollarRound,
-                                                    GameManager::m_WinDollarDoubleCounter);
-    PlayerGlobalData::AddPlayerDollarCount(settled.balanceChange);
-    GameManager::m_WinDollarDoubleCounter = settled.stake;
+    const std::int64_t stake = GameManager::m_WinDollarDoubleCounter;
     const engine::Vector2 at =
         pokerList_Double ? pokerList_Double->Owner().WorldPosition() : engine::Vector2{};
     MultiHeadRewardShow* header = Header();
     if (isWin) {
         SoundManager::instance().PlayVideoPokerSound(SoundType::win);
-        spdlog::debug("Need Show: {}", settled.stake);
+        spdlog::debug("Need Show: {}", stake);
         if (header != nullptr) {
-            header->ShowRewardItem("You Win " + TextFormat::Get_USDShow(settled.stake, 100), at, true);
-            header->ShowWinInfo(settled.stake, false);
+            header->ShowRewardItem("You Win " + TextFormat::Get_USDShow(stake, 100), at, true);
+            header->ShowWinInfo(stake, false);
         }
     } else if (header != nullptr) {
         header->ShowRewardItem("Game Over", at, true);

@@ -5,7 +5,9 @@
 #include "engine/callback/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "poker/rules/Card.h"
+#include "poker/table/PlayerWallet.h"
 #include "poker/table/VPGameModeType.h"
 #include "poker/table/round/GameManager.h"
 
@@ -14,10 +16,11 @@
 #include <vector>
 
 class PokerListCtrl;
+class UIPoker;
 
-// The video poker table: owns the round engine and runs the deal, hold, draw and pay with their
-// timing, debits the stake and credits the win, runs the double-up, and raises the table's
-// events for the control bar. Its timed steps are bound to it, so they die with the screen.
+// The video poker table: owns the round and runs its deal, hold, draw, pay and double-up with
+// their timing against the player's wallet, tells the rows what to show, and raises the table's
+// events for the control bar. Its phases are routines it hosts, so they die with the screen.
 class GamePanel final : public engine::Component, public ITouristGuide {
 public:
     using CardPtr = std::shared_ptr<const Card>;
@@ -49,10 +52,9 @@ public:
     // The deal/draw button.
     void Spin();
     bool CheckDollarIsEnough() const;
-    void DeductDollarToPlayGame();
     void CallPlayerDataUpdate();
-    CardPtr GetNewCard(int PokerListId, int PokerId);
-    CardPtr GetFromMainCard(int PokerListId, int PokerId) const;
+    // A tap on a main-row card: a hold or a release, or the double-up's pick.
+    void OnCardTapped(UIPoker* card);
     float GetFilpTotalTimes(bool fromDeal) const;
     // Seconds between card turns at the stored speed.
     float GetIntervalTime() const;
@@ -89,10 +91,15 @@ private:
     void DealDataToShow();
     void Deal();
     void Draw();
+    // Each phase in order, hosted by the table so that it stops with the screen.
+    engine::Routine DealPhase();
+    engine::Routine DrawPhase();
+    engine::Routine DoublePhase();
     void DoPokerShowFaceAfterDealClick();
     void DelayShowFaceOnClickDraw();
     void DoPokerShowFaceAfterDrawClick();
     void DoLockWillWinPoker(std::span<const CardPtr> currCardFace);
+    void ShowHold(int position, bool held);
     void OpenShopForCoins();
     void AskGuideStep2();
     void ShowDoubleDealer();
@@ -104,9 +111,7 @@ private:
     double IntervalSeconds() const;
 
     std::unique_ptr<GameManager> m_GameManager;
+    PlayerWallet wallet;
     RoundPhase phase = RoundPhase::Ready;
-    // The double-up is offered once per winning draw, and its pick is taken once.
-    bool doubleOffered = false;
-    int doublePick = -1;
     engine::Callback<> pendingWinTipCallback;
 };

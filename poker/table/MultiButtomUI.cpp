@@ -111,17 +111,22 @@ void MultiButtomUI::AddEvevt() {
     table->onPokerDoubleEnd.Subscribe(engine::Callback<bool>::Bind(this, &MultiButtomUI::OnPokerDoubelEnd));
 }
 
+// The balance is read once and shown twice: as money and as the deals it covers.
 void MultiButtomUI::RefreCashText() {
-    SetText(cash_Text, TextFormat::Get_USDShow(PlayerGlobalData::PlayerDollarCount(), 100));
-    RefreEditorText();
+    const std::int64_t balance = PlayerGlobalData::PlayerDollarCount();
+    SetText(cash_Text, TextFormat::Get_USDShow(balance, 100));
+    ShowCredits(balance);
 }
 
 void MultiButtomUI::RefreEditorText() {
-    SetText(credit_Text, TextFormat::GetMonoyString(GetCreditCount(), ',', 3));
+    ShowCredits(PlayerGlobalData::PlayerDollarCount());
 }
 
-double MultiButtomUI::GetCreditCount() const {
-    const std::int64_t balance = PlayerGlobalData::PlayerDollarCount();
+void MultiButtomUI::ShowCredits(std::int64_t balance) {
+    SetText(credit_Text, TextFormat::GetMonoyString(GetCreditCount(balance), ',', 3));
+}
+
+double MultiButtomUI::GetCreditCount(std::int64_t balance) const {
     const std::int64_t bet = GameManager::totalBet();
     return static_cast<double>(bet > 0 ? balance / bet : balance);
 }
@@ -278,9 +283,7 @@ void MultiButtomUI::OnSelectHandsCountToDo(int /*index*/) {
 
 void MultiButtomUI::OnClickDoubleButton() {
     PlayClick();
-    if (GamePanel* table = GamePanel::instance.Get()) {
-        table->StartDouble();
-    }
+    onDoubleClick.Raise();
 }
 
 void MultiButtomUI::OnClickAddCoins() {
@@ -299,9 +302,7 @@ void MultiButtomUI::OnClickAddCoins() {
 
 void MultiButtomUI::OnClickDealDrawButton() {
     PlayClick();
-    if (GamePanel* table = GamePanel::instance.Get()) {
-        table->Spin();
-    }
+    onDealDrawClick.Raise();
 }
 
 void MultiButtomUI::SetDealDrawBtnStates(bool open) {

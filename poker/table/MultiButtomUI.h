@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/callback/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -20,6 +22,10 @@ class MultiSelectDownBet;
 class MultiButtomUI final : public engine::Component {
 public:
     static inline engine::Ref<MultiButtomUI> instance;
+
+    // The player's presses of deal/draw and of double, for the table to act on.
+    engine::Event<> onDealDrawClick;
+    engine::Event<> onDoubleClick;
 
     engine::Ref<engine::Text> cash_Text;
     engine::Ref<AnimButton> backHome_Btn;
@@ -50,7 +56,8 @@ public:
     void AddEvevt();
     void RefreCashText();
     void RefreEditorText();
-    double GetCreditCount() const;
+    // The deals the balance covers at the current stake.
+    double GetCreditCount(std::int64_t balance) const;
     void RefreShowSpeedCount();
     void RefreBetInfo();
     void RefreSingleBetInfo(int nextIndex);
@@ -84,4 +91,5 @@ protected:
 
 private:
     void CloseTable();
+    void ShowCredits(std::int64_t balance);
 };

@@ -7,7 +7,6 @@
 #include "engine/core/RequireChild.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
-#include "poker/table/GamePanel.h"
 #include "poker/table/PokerListCtrl.h"
 #include "poker/table/UIPoker.h"
 #include "poker/table/round/GameManager.h"
@@ -37,19 +36,9 @@ void MultiPokerListController::InitPokerListData() {
     if (layout == nullptr) {
         return;
     }
-    const engine::Ref<MultiPokerListController> self(this);
-    const auto newCard = [self](PokerListCtrl& row, int position) -> CardPtr {
-        return self ? self->OnGetNewCardToUIPoker(row, position) : nullptr;
-    };
-    const auto heldCard = [self](PokerListCtrl& row, int position) -> CardPtr {
-        return self ? self->onMainPokerSelectSelf(row, position) : nullptr;
-    };
     if (engine::Object* mainRow = engine::RequireChild(*layout, "PokerList Mode")) {
         if (auto* main = mainRow->GetComponent<PokerListCtrl>()) {
-            main->Init(PokerListCtrl::PokerListCtrlType::Main, 0);
-            main->onPokerNeedChangePokerNumer = newCard;
-            main->onPokerSelectStateChnage = engine::Callback<PokerListCtrl*, UIPoker*>::Bind(
-                this, &MultiPokerListController::OnPokerSelectSelf);
+            main->Init(PokerListCtrl::PokerListCtrlType::Main, 0, onMainCardTapped);
             pokerList_MainCtrl = engine::Ref<PokerListCtrl>(main);
         }
     }
@@ -59,9 +48,8 @@ void MultiPokerListController::InitPokerListData() {
             if (row == nullptr) {
                 continue;
             }
-            row->onPokerNeedChangePokerNumer = newCard;
-            row->onMainPokerSelectSelf = heldCard;
-            row->Init(PokerListCtrl::PokerListCtrlType::Display, static_cast<int>(PokerList_Show.size()) + 1);
+            row->Init(PokerListCtrl::PokerListCtrlType::Display, static_cast<int>(PokerList_Show.size()) + 1,
+                      {});
             PokerList_Show.emplace_back(row);
         }
     }
@@ -77,55 +65,28 @@ void MultiPokerListController::InitPokerListData() {
                                       0.02);
 }
 
-MultiPokerListController::CardPtr MultiPokerListController::OnGetNewCardToUIPoker(PokerListCtrl& PokerList,
-                                                                                  int PokerId) const {
-    GamePanel* table = GamePanel::instance.Get();
-    return table != nullptr ? table->GetNewCard(PokerList.id, PokerId) : nullptr;
+void MultiPokerListController::ShowDeal(const GameManager::HandCards& cards) {
+    if (pokerList_MainCtrl) {
+        pokerList_MainCtrl->ShowNewCards(cards);
+    }
 }
 
-MultiPokerListController::CardPtr MultiPokerListController::onMainPokerSelectSelf(PokerListCtrl& PokerList,
-                                                                                  int PokerId) const {
-    GamePanel* table = GamePanel::instance.Get();
-    return table != nullptr ? table->GetFromMainCard(PokerList.id, PokerId) : nullptr;
-}
-
-void MultiPokerListController::OnPokerSelectSelf(PokerListCtrl* listCtrl, UIPoker* uIPoker) {
-    GamePanel* table = GamePanel::instance.Get();
-    if (table == nullptr || uIPoker == nullptr) {
-        return;
-    }
-    if (table->inGameDyVPGameModeType == VPGameModeType::Double) {
-        table->DoDoublePokerSelect(listCtrl, uIPoker->id);
-        return;
-    }
-    const bool held = uIPoker->selected();
-    GameManager& round = table->Round();
-    if (held) {
-        round.SetPokerData(-1, uIPoker->id, uIPoker->card_Poker);
-    } else {
-        round.DeletPokerData(-1, uIPoker->id);
+void MultiPokerListController::ShowHold(int position, const CardPtr& card, bool held) {
+    if (UIPoker* poker = pokerList_MainCtrl ? pokerList_MainCtrl->Item(position) : nullptr) {
+        poker->SetSelect(held);
     }
     for (const auto& row : PokerList_Show) {
-        if (row) {
-            row->RefrePokerValueFromMainClickSelf(uIPoker->id);
-            row->ShowPokerDirectMode(uIPoker->id, held, held);
+        if (UIPoker* poker = row ? row->Item(position) : nullptr) {
+            poker->SetPokerCard(held ? card : nullptr);
+            row->ShowPokerDirectMode(position, held, held);
         }
     }
 }
 
-std::vector<UIPoker*> MultiPokerListController::ResetPokerCardValue(bool onlyMain) {
-    std::vector<UIPoker*> held;
-    if (pokerList_MainCtrl) {
-        held = pokerList_MainCtrl->ReSetPokerNumber();
+void MultiPokerListController::ShowDraw(const GameManager& round) {
+    for (PokerListCtrl* row : GetTotalPokerLineCtrl()) {
+        row->ShowNewCards(round.Cards(row->id));
     }
-    if (!onlyMain) {
-        for (const auto& row : PokerList_Show) {
-            if (row) {
-                row->ReSetPokerNumber();
-            }
-        }
-    }
-    return held;
 }
 
 void MultiPokerListController::ShowMainToFace(float speed, float deley) {
@@ -198,10 +159,6 @@ void MultiPokerListController::ResetPokerStates(int index) {
         row->ClearnAllPokerSelect(false);
         row->SetBackAndFace(true);
     }
-}
-
-std::vector<MultiPokerListController::CardPtr> MultiPokerListController::GetMianPokerNumbers() const {
-    return pokerList_MainCtrl ? pokerList_MainCtrl->GetPokerNumbers() : std::vector<CardPtr>{};
 }
 
 engine::Vector2 MultiPokerListController::GetMainPokerPos(int index) const {

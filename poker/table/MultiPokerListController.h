@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/callback/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "poker/rules/Card.h"
+#include "poker/table/round/GameManager.h"
 
 #include <memory>
 #include <vector>
@@ -11,8 +13,8 @@
 class PokerListCtrl;
 class UIPoker;
 
-// The table's rows: picks the layout for the number of hands, routes cards from the table to
-// the rows and the main row's holds to the display rows.
+// The table's rows: picks the layout for the number of hands and shows the round's cards and
+// holds on them; taps on the main row go straight to `onMainCardTapped`.
 class MultiPokerListController final : public engine::Component {
 public:
     using CardPtr = std::shared_ptr<const Card>;
@@ -26,12 +28,17 @@ public:
     engine::Ref<PokerListCtrl> pokerList_MainCtrl;
     std::vector<engine::Ref<PokerListCtrl>> PokerList_Show;
     engine::Ref<engine::Object> _PokerListModeTf;
+    // Given to the main row's cards each time the rows are built.
+    engine::Callback<UIPoker*> onMainCardTapped;
 
     void InitPokerListData();
-    CardPtr OnGetNewCardToUIPoker(PokerListCtrl& PokerList, int PokerId) const;
-    CardPtr onMainPokerSelectSelf(PokerListCtrl& PokerList, int PokerId) const;
-    void OnPokerSelectSelf(PokerListCtrl* listCtrl, UIPoker* uIPoker);
-    std::vector<UIPoker*> ResetPokerCardValue(bool onlyMain);
+    // The dealt main hand, on the main row.
+    void ShowDeal(const GameManager::HandCards& cards);
+    // A main-row position held or released: its mark, and the held card face up on every display
+    // row, or that position's back again.
+    void ShowHold(int position, const CardPtr& card, bool held);
+    // Every row's cards not held take the round's drawn cards of its hand.
+    void ShowDraw(const GameManager& round);
     void ShowMainToFace(float speed, float deley);
     void ShowAllPokerRoteToFaceAnim(float speed, float deley);
     float GetFilpTotalTimes(float everyCardFilp, bool onolyMainLine) const;
@@ -40,7 +47,6 @@ public:
     void OpenMainPokerCanSelect(bool open);
     void SetMainNotHeldToBG();
     void ResetPokerStates(int index);
-    std::vector<CardPtr> GetMianPokerNumbers() const;
     engine::Vector2 GetMainPokerPos(int index) const;
     PokerListCtrl* GetMainMode() const { return pokerList_MainCtrl.Get(); }
 

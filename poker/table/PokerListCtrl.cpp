@@ -11,7 +11,7 @@ UIPoker* PokerListCtrl::Item(int index) const {
     return UIPokers[static_cast<std::size_t>(index)].Get();
 }
 
-void PokerListCtrl::Init(PokerListCtrlType type, int rowId) {
+void PokerListCtrl::Init(PokerListCtrlType type, int rowId, const engine::Callback<UIPoker*>& tapped) {
     pokerListCtrlType = type;
     id = rowId;
     UIPokers.clear();
@@ -20,7 +20,7 @@ void PokerListCtrl::Init(PokerListCtrlType type, int rowId) {
         if (poker == nullptr) {
             continue;
         }
-        poker->onSelectChange = engine::Callback<UIPoker*>::Bind(this, &PokerListCtrl::OnPokerHoldChange);
+        poker->onSelectChange = tapped;
         poker->banHeldMark = type == PokerListCtrlType::Display;
         poker->id = static_cast<int>(UIPokers.size());
         UIPokers.emplace_back(poker);
@@ -93,20 +93,11 @@ std::vector<PokerListCtrl::CardPtr> PokerListCtrl::GetPokerNumbers() const {
     return cards;
 }
 
-std::vector<UIPoker*> PokerListCtrl::ReSetPokerNumber() {
-    if (!onPokerNeedChangePokerNumer) {
-        return {};
-    }
-    std::vector<UIPoker*> held;
-    for (UIPoker* poker : GetNeedChangePoker(&held)) {
-        poker->SetPokerCard(onPokerNeedChangePokerNumer(*this, poker->id));
-    }
-    return held;
-}
-
-void PokerListCtrl::RefrePokerValueFromMainClickSelf(int clickId) {
-    if (UIPoker* poker = Item(clickId); poker != nullptr && onMainPokerSelectSelf) {
-        poker->SetPokerCard(onMainPokerSelectSelf(*this, clickId));
+void PokerListCtrl::ShowNewCards(std::span<const CardPtr> cards) {
+    for (UIPoker* poker : GetNeedChangePoker()) {
+        if (static_cast<std::size_t>(poker->id) < cards.size()) {
+            poker->SetPokerCard(cards[static_cast<std::size_t>(poker->id)]);
+        }
     }
 }
 
@@ -153,8 +144,4 @@ void PokerListCtrl::SetDounblePoker(std::span<const CardPtr> pokers) {
             poker->SetPokerCard(pokers[i]);
         }
     }
-}
-
-void PokerListCtrl::OnPokerHoldChange(UIPoker* poker) {
-    onPokerSelectStateChnage.Invoke(this, poker);
 }

@@ -100,11 +100,5 @@ void UIPoker::OnPokerSelectChange() {
         return;
     }
     SoundManager::instance().PlayVideoPokerSound(SoundType::hold_card);
-    SetSelect(!_isSelect);
-    onSelectChange.Invoke(this);
-}
-
-void UIPoker::AutoHoldClick() {
-    SetSelect(true);
     onSelectChange.Invoke(this);
 }

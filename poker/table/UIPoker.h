@@ -45,10 +45,8 @@ public:
     void SetPokerMarkShowAndHidden(bool isShow);
     void SetPokerCanSelect(bool canSelect);
     bool CanSelect() const;
-    // A tap: toggles the hold with the hold sound, then reports it.
+    // A tap: the hold sound, then the tap goes to the table, which decides what it does.
     void OnPokerSelectChange();
-    // A hold made for the player: no sound.
-    void AutoHoldClick();
 
 protected:
     void Awake() override;

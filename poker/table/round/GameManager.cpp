@@ -3,6 +3,7 @@
 #include "poker/rules/GameDefine.h"
 #include "poker/rules/HandDetector.h"
 #include "poker/rules/PayoutController.h"
+#include "poker/table/round/TableAccount.h"
 
 #include <algorithm>
 #include <random>
@@ -90,6 +91,8 @@ std::int64_t GameManager::totalBet() {
 }
 
 void GameManager::InitGameManager(std::shared_ptr<PayoutConfig> payout, int handCount) {
+    holding = drawn = doubleOffered = false;
+    doublePick = -1;
     HandCount = handCount;
     currUsedPokerLine = handCount;
     CurrentPayoutMode = std::move(payout);
@@ -100,6 +103,7 @@ void GameManager::InitGameManager(std::shared_ptr<PayoutConfig> payout, int hand
     for (int i = 0; i < currUsedPokerLine; ++i) {
         multiPokers.emplace_back(CurrentPayoutMode);
     }
+    ClearHands();
     StandardPayoutMode = PayoutController::instance().GetPayoutConfig(GuidePayoutName);
     if (!StandardPayoutMode) {
         spdlog::error("The standard paytable {} is missing; the double-up deals from the table's deck",
@@ -215,20 +219,19 @@ std::vector<int> GameManager::GetCurrRewardCount() const {
     return counts;
 }
 
-GameReawrd GameManager::Evaluate(std::span<const CardPtr> handCards) {
-    HandDetector& detector = HandDetector::instance();
-    detector.SetPayoutConfig(CurrentPayoutMode);
+// The row is read once from the paytable's row table and carried with the result, so the pay
+// and the count never look the category up again.
+GameReawrd GameManager::Evaluate(std::span<const CardPtr> handCards) const {
     GameReawrd result;
-    const auto union_ = detector.GetHandPokerUnion(handCards);
-    result.RewardType = union_ ? union_->GetName() : std::string(PokerUnion::NONE);
-    if (union_ && result.RewardType != PokerUnion::NONE) {
-        result.rewardNum = PayOf(*union_);
+    result.row = HandDetector::FindRowIndex(*CurrentPayoutMode, handCards);
+    if (result.row == HandRowTable::NoRow) {
+        result.RewardType = PokerUnion::NONE;
+        return result;
     }
+    const PayoutConfigRow& row = CurrentPayoutMode->GetRowPokers()[static_cast<std::size_t>(result.row)];
+    result.RewardType = row.PM->GetName();
+    result.rewardNum = TableAccount::Pay(row.PayFor(m_BetMulti()), m_BetBase);
     return result;
-}
-
-std::int64_t GameManager::PayOf(const PokerUnion& union_) const {
-    return CurrentPayoutMode->GetCentsFromPM(union_, m_BetMulti(), m_BetBase);
 }
 
 GameReawrd GameManager::CheckPokerUnion(std::span<const CardPtr> handCards, bool winChash) {
@@ -237,7 +240,7 @@ GameReawrd GameManager::CheckPokerUnion(std::span<const CardPtr> handCards, bool
         result.rewardNum = 0;
         return result;
     }
-    if (result.RewardType == PokerUnion::NONE) {
+    if (result.row == HandRowTable::NoRow) {
         result.RewardType = "GAME OVER";
         return result;
     }
@@ -246,16 +249,159 @@ GameReawrd GameManager::CheckPokerUnion(std::span<const CardPtr> handCards, bool
     return result;
 }
 
-GameReawrd GameManager::CheckPokerUnion(std::span<const CardPtr> handCards) {
+GameReawrd GameManager::Account(std::span<const CardPtr> handCards) {
     GameReawrd result = Evaluate(handCards);
-    if (result.RewardType == PokerUnion::NONE) {
+    if (result.row == HandRowTable::NoRow) {
         result.RewardType = "GAME OVER";
         return result;
     }
+    // A category that pays nothing still counts a hit.
     ++dict_RewardCount[result.RewardType];
-    m_WinDollarRound += result.rewardNum;
+    return result;
+}
+
+GameReawrd GameManager::CheckPokerUnion(std::span<const CardPtr> handCards) {
+    GameReawrd result = Account(handCards);
+    m_WinDollarRound = TableAccount::Credited(m_WinDollarRound, result.rewardNum);
     m_WinDollarDoubleCounter = m_WinDollarRound;
     return result;
+}
+
+void GameManager::ClearHands() {
+    hands.assign(multiPokers.size(), HandCards{});
+    results.assign(multiPokers.size(), GameReawrd{});
+    held = {};
+}
+
+bool GameManager::DealRound(TableWallet& wallet) {
+    const std::int64_t balance = wallet.Balance();
+    const std::int64_t stake = totalBet();
+    if (!TableAccount::CanCover(balance, stake)) {
+        return false;
+    }
+    wallet.SetBalance(balance - stake);
+    doubleOffered = false;
+    ReserTotalDeck();
+    ClearHands();
+    for (int position = 0; position < 5; ++position) {
+        hands[0][static_cast<std::size_t>(position)] = GetCardData(0, position);
+    }
+    holding = true;
+    drawn = false;
+    return true;
+}
+
+bool GameManager::ToggleHold(int position) {
+    return SetHold(position, !IsHeld(position));
+}
+
+bool GameManager::SetHold(int position, bool hold) {
+    if (!holding || position < 0 || position >= 5) {
+        return false;
+    }
+    const auto at = static_cast<std::size_t>(position);
+    held[at] = hold;
+    // The display hands show the held card now; their decks lose it at the draw.
+    if (hold) {
+        SetPokerData(-1, position, hands[0][at]);
+    } else {
+        DeletPokerData(-1, position);
+    }
+    for (std::size_t hand = 1; hand < hands.size(); ++hand) {
+        hands[hand][at] = hold ? hands[0][at] : nullptr;
+    }
+    return hold;
+}
+
+bool GameManager::IsHeld(int position) const {
+    return position >= 0 && position < 5 && held[static_cast<std::size_t>(position)];
+}
+
+int GameManager::NotHeldCount() const {
+    return static_cast<int>(std::ranges::count(held, false));
+}
+
+void GameManager::DrawRound() {
+    if (!holding) {
+        return;
+    }
+    holding = false;
+    drawn = true;
+    for (std::size_t hand = 0; hand < hands.size(); ++hand) {
+        for (int position = 0; position < 5; ++position) {
+            if (!held[static_cast<std::size_t>(position)]) {
+                hands[hand][static_cast<std::size_t>(position)] =
+                    GetCardData(static_cast<int>(hand), position);
+            }
+        }
+    }
+}
+
+GameManager::RoundWin GameManager::SettleRound(TableWallet& wallet, bool vip) {
+    RoundWin settled;
+    if (!drawn) {
+        return settled;
+    }
+    drawn = false;
+    ClearDictRewardCountInfo();
+    for (std::size_t hand = 0; hand < hands.size(); ++hand) {
+        results[hand] = Account(hands[hand]);
+        settled.win = TableAccount::Credited(settled.win, results[hand].rewardNum);
+    }
+    settled.paid = TableAccount::PaidWin(settled.win, vip);
+    if (settled.paid > 0) {
+        wallet.SetBalance(TableAccount::Credited(wallet.Balance(), settled.paid));
+    }
+    m_WinDollarRound = settled.paid;
+    m_WinDollarDoubleCounter = settled.win;
+    doubleOffered = settled.win > 0;
+    return settled;
+}
+
+const GameManager::HandCards& GameManager::Cards(int idLine) const {
+    static const HandCards none{};
+    return idLine >= 0 && static_cast<std::size_t>(idLine) < hands.size()
+               ? hands[static_cast<std::size_t>(idLine)]
+               : none;
+}
+
+const GameReawrd& GameManager::Result(int idLine) const {
+    static const GameReawrd none{std::string(PokerUnion::NONE)};
+    return idLine >= 0 && static_cast<std::size_t>(idLine) < results.size()
+               ? results[static_cast<std::size_t>(idLine)]
+               : none;
+}
+
+bool GameManager::DealDouble() {
+    if (!doubleOffered || m_WinDollarDoubleCounter <= 0) {
+        return false;
+    }
+    doubleOffered = false;
+    doubleHand = GetDoublePoker();
+    doublePick = 0;
+    return true;
+}
+
+bool GameManager::PickDouble(int position) {
+    if (doublePick != 0 || position < 1 || position > 4) {
+        return false;
+    }
+    doublePick = position;
+    return true;
+}
+
+std::optional<GameManager::DoubleOutcome> GameManager::SettleDouble(TableWallet& wallet) {
+    if (doublePick < 1) {
+        return std::nullopt;
+    }
+    const Card& head = *doubleHand[0];
+    const Card& pick = *doubleHand[static_cast<std::size_t>(doublePick)];
+    doublePick = -1;
+    const bool win = CheckDoubleResult(head, pick);
+    const auto settled = TableAccount::SettleDouble(win, m_WinDollarRound, m_WinDollarDoubleCounter);
+    wallet.SetBalance(TableAccount::Credited(wallet.Balance(), settled.balanceChange));
+    m_WinDollarDoubleCounter = settled.stake;
+    return DoubleOutcome{win, settled.stake};
 }
 
 const std::vector<int>& GameManager::GetWildJokerInfo() {

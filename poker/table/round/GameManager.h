@@ -4,6 +4,7 @@
 #include "poker/rules/PayoutConfig.h"
 #include "poker/table/round/GameReawrd.h"
 #include "poker/table/round/MultiPoker.h"
+#include "poker/table/round/TableWallet.h"
 
 #include <array>
 #include <cstdint>
@@ -16,13 +17,24 @@
 #include <string_view>
 #include <vector>
 
-// The screen-free core of the video poker table: the bet model, one deck per hand, the
-// paytable in play in the shapes the panels read, the evaluation of a hand and the win
-// bookkeeping of a round. It never touches the balance: the table debits and credits.
-// Money is 64-bit cents throughout.
+// The screen-free video poker round: the bet model, one deck per hand, the paytable in play in the
+// shapes the panels read, the cards of every hand, the main hand's holds, the settlement of a draw
+// and the double-up, against a wallet. The table's views show what it holds and send it the
+// player's moves. Money is 64-bit cents throughout.
 class GameManager final {
 public:
     using CardPtr = std::shared_ptr<const Card>;
+    using HandCards = std::array<CardPtr, 5>;
+    // A settled draw: the sum of the hands' pays, and what the balance was credited.
+    struct RoundWin {
+        std::int64_t win = 0;
+        std::int64_t paid = 0;
+    };
+    // A settled double-up: whether the pick won, and the stake it leaves to show.
+    struct DoubleOutcome {
+        bool win = false;
+        std::int64_t stake = 0;
+    };
     // A uniform integer in [0, bound); the app points it at the game's seedable generator.
     using RandomBelow = std::function<std::uint64_t(std::uint64_t bound)>;
     // The app points these at its preference store; without them the settings last for the run.
@@ -36,7 +48,8 @@ public:
     static constexpr int DefaultBetIndex = 1;
     static constexpr int DefaultSpeed = 4;
 
-    // Shared by every instance; the control bar reads and sets them.
+    // Shared by every instance; the control bar reads and sets them. The round's win and the
+    // double-up's stake keep the last round's values for the run.
     static inline int HandCount = 5;
     static inline std::int64_t m_BetBase = 5;
     static inline std::int64_t m_WinDollarRound = 0;
@@ -88,6 +101,35 @@ public:
 
     const std::vector<int>& GetWildJokerInfo();
 
+    // A round. Each move reads the balance once and writes it once.
+    // Debits the stake and deals the main hand; false, with nothing changed, when the balance
+    // cannot cover the stake.
+    bool DealRound(TableWallet& wallet);
+    // Between the deal and the draw: toggles or sets the hold of a main-hand position and shows
+    // the held card on every display hand. Answers whether the position is now held.
+    bool ToggleHold(int position);
+    bool SetHold(int position, bool held);
+    bool IsHeld(int position) const;
+    int NotHeldCount() const;
+    // Fills every position not held, in every hand, from that hand's deck.
+    void DrawRound();
+    // Evaluates each hand once, credits the win (half as much again in a VIP room) and offers
+    // the double-up after a win.
+    RoundWin SettleRound(TableWallet& wallet, bool vip);
+    // What hand `idLine` shows: the deal, its holds, its draw; none where a card is still down.
+    const HandCards& Cards(int idLine) const;
+    // Hand `idLine`'s result at the last settlement.
+    const GameReawrd& Result(int idLine) const;
+
+    // The double-up: offered once per winning draw, dealt, picked once and settled once.
+    bool CanDouble() const { return doubleOffered; }
+    void WithdrawDouble() { doubleOffered = false; }
+    bool DealDouble();
+    const HandCards& DoubleCards() const { return doubleHand; }
+    bool PickDouble(int position);
+    int DoublePick() const { return doublePick; }
+    std::optional<DoubleOutcome> SettleDouble(TableWallet& wallet);
+
     // Five cards of five values from the standard deck, the dealer's first; the dealer's card is
     // never the lowest or the highest of the five.
     std::array<CardPtr, 5> GetDoublePoker();
@@ -115,6 +157,18 @@ private:
     void ParseData();
     MultiPoker* Hand(int idLine);
     const MultiPoker* Hand(int idLine) const;
-    GameReawrd Evaluate(std::span<const CardPtr> handCards);
-    std::int64_t PayOf(const PokerUnion& union_) const;
+    GameReawrd Evaluate(std::span<const CardPtr> handCards) const;
+    // Evaluates a hand of a draw and counts its category.
+    GameReawrd Account(std::span<const CardPtr> handCards);
+    void ClearHands();
+
+    std::vector<HandCards> hands;
+    std::vector<GameReawrd> results;
+    std::array<bool, 5> held{};
+    // Holds are taken between the deal and the draw; a draw is settled once.
+    bool holding = false;
+    bool drawn = false;
+    bool doubleOffered = false;
+    HandCards doubleHand{};
+    int doublePick = -1;
 };

@@ -121,6 +121,42 @@ TEST_F(HandDetectorTest, HandHoldingACardTwiceIsRefusedOnBothPaths) {
     }
 }
 
+// The row lookup on a paytable of its own agrees with the shared evaluator, leaves the shared
+// paytable as it was, and refuses with a reason what is not five deck cards.
+TEST_F(HandDetectorTest, RowLookupOnAPaytableMatchesTheEvaluatorAndRefusesBadHands) {
+    Use("BuildJacksOrBetter");
+    const auto deuces = PayoutController::instance().GetPayoutConfig("BuildDeucesWild");
+    for (const char* hand : {"Th Jh Qh Kh Ah", "Ws Wh 5c 8c Jc", "2c 5d 8c Tc Kd", "Ws 7s 7d 9c Kh"}) {
+        const int row = HandDetector::FindRowIndex(*deuces, HandText::Cards(hand));
+        HandDetector::instance().SetPayoutConfig(deuces);
+        const std::string expected(Evaluate(hand)->GetName());
+        HandDetector::instance().SetPayoutConfig(paytable);
+        EXPECT_EQ(row == HandRowTable::NoRow
+                      ? std::string("NONE")
+                      : std::string(deuces->GetRowPokers()[static_cast<size_t>(row)].PM->GetName()),
+                  expected)
+            << hand;
+    }
+    EXPECT_EQ(Evaluate("Th Jh Qh Kh Ah"), paytable->GetRowPokers()[0].PM) << "still Jacks or Better";
+
+    struct Refused {
+        const char* hand;
+        int hole; // a position left empty, or -1
+        const char* reason;
+    };
+    for (const Refused test : {Refused{"Th Jh Qh Kh", -1, "only five-card hands"},
+                               Refused{"Th Jh Qh Kh Ah", 2, "missing or not a deck card"},
+                               Refused{"Ah Ah Kh Qh Jh", -1, "twice; it wins nothing"}}) {
+        auto cards = HandText::Cards(test.hand);
+        if (test.hole >= 0) {
+            cards[static_cast<size_t>(test.hole)] = nullptr;
+        }
+        engine::testing::LogCapture log;
+        EXPECT_EQ(HandDetector::FindRowIndex(*paytable, cards), HandRowTable::NoRow) << test.hand;
+        EXPECT_NE(log.Text().find(test.reason), std::string::npos) << log.Text();
+    }
+}
+
 // A wild card twice reads, as indices, like two different wild cards; only the cards can tell.
 TEST_F(HandDetectorTest, WildCardHeldTwiceIsRefused) {
     for (const auto& [key, hand] :

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "monetisation/AdsSuperManager.h"
 #include "monetisation/shop/BuyCoinAndDiamonShopUICtrl.h"
+#include "poker/HandText.h"
 #include "poker/table/MultiButtomUI.h"
 #include "poker/table/MultiHeadRewardShow.h"
 #include "poker/table/MultiRulesInfoUI.h"
@@ -208,6 +209,29 @@ INSTANTIATE_TEST_SUITE_P(Rooms, DoubleUp, ::testing::Combine(::testing::Values(4
                              return std::string(std::get<0>(info.param) == 40 ? "Vip" : "Ordinary") +
                                     (std::get<1>(info.param) ? "Win" : "Loss");
                          });
+
+// The round is the truth of the table: a card view that shows something else before the payout
+// changes neither the pay nor the hits counted.
+TEST_F(TableFlow, ThePayoutPaysTheRoundsHandsNotWhatTheViewsShow) {
+    hands = 1;
+    Settings(0, 4, 1, 1);
+    PlayerGlobalData::PlayerDollarCount(10000);
+    OpenRoom(1);
+    SeedDeal(Losing());
+    Click("Bottom/DealDraw");
+    player().Wait(0.8);
+    Click("Bottom/DealDraw");
+    const std::int64_t before = PlayerGlobalData::PlayerDollarCount();
+    const auto royal = HandText::Cards("Th Jh Qh Kh Ah");
+    for (int position = 0; position < 5; ++position) {
+        MainRow().Item(position)->SetPokerCard(royal[static_cast<std::size_t>(position)]);
+    }
+    SecondsUntilLabel("DEAL");
+    const auto& dealt = Panel().Round().Cards(0);
+    const std::vector<CardPtr> played(dealt.begin(), dealt.end());
+    EXPECT_EQ(PlayerGlobalData::PlayerDollarCount(), before + PayOf(played, 1, 5));
+    EXPECT_EQ(Panel().Round().GetCurrRewardCount()[0], 0) << "no royal flush counted";
+}
 
 TEST_F(TableFlow, AShortBalanceOpensTheCoinShopAndChangesNothingElse) {
     Settings(2);

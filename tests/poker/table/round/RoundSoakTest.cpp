@@ -4,7 +4,9 @@
 // million rounds.
 #include "RoundFixture.h"
 #include "poker/rules/GameDefine.h"
+#include "poker/rules/HandDetector.h"
 #include "poker/table/round/TableAccount.h"
+#include "poker/table/round/TableWallet.h"
 
 #include <array>
 #include <cstdlib>
@@ -103,6 +105,75 @@ TEST_F(RoundSoak, TheBalanceIsTheStartLessEveryStakePlusEveryCreditToTheCent) {
     }
     EXPECT_EQ(played, rounds);
     EXPECT_EQ(balance, start + bought - stakes + credits - takenBack);
+}
+
+class SoakWallet final : public TableWallet {
+public:
+    std::int64_t Balance() const override { return cents; }
+    void SetBalance(std::int64_t value) override { cents = value; }
+    std::int64_t cents = 0;
+};
+
+// The same play through the round's own moves against a wallet: every stake, pay and double-up
+// is the round's, and the books are kept apart from it.
+TEST_F(RoundSoak, TheRoundsWalletIsTheStartLessEveryStakePlusEveryCreditToTheCent) {
+    constexpr std::array<int, 6> handCounts{1, 3, 5, 10, 25, 50};
+    constexpr std::int64_t start = 1'000'000'000'000;
+    SoakWallet wallet;
+    wallet.cents = start;
+    std::int64_t expected = start;
+    std::map<int, std::unique_ptr<GameManager>> tables;
+    const long rounds = Rounds();
+    for (long round = 0; round < rounds; ++round) {
+        const int level = 1 + Pick(GameDefine::NowLevelCount);
+        const int hands = handCounts[static_cast<std::size_t>(Pick(6))];
+        auto& table = tables[level * 100 + hands];
+        if (!table) {
+            table = std::make_unique<GameManager>();
+            table->InitGameManager(Paytable(GameDefine::Grid[static_cast<std::size_t>(level - 1)]), hands);
+        }
+        GameManager::HandCount = hands;
+        GameManager::m_BetMulti(1 + Pick(5));
+        GameManager::m_BetBase = GameDefine::BetBaseInfo[static_cast<std::size_t>(Pick(16))];
+        const std::int64_t stake = GameManager::totalBet();
+        if (!TableAccount::CanCover(wallet.cents, stake)) {
+            ASSERT_FALSE(table->DealRound(wallet));
+            wallet.cents += start;
+            expected += start;
+        }
+        ASSERT_TRUE(table->DealRound(wallet));
+        expected -= stake;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (Pick(2) == 1) {
+                table->ToggleHold(slot);
+            }
+        }
+        table->DrawRound();
+        const bool vip = GameDefine::CheckLevelVip(level);
+        const auto settled = table->SettleRound(wallet, vip);
+        // Each hand priced apart from the round, by the shared evaluator and the paytable's pay.
+        HandDetector::instance().SetPayoutConfig(table->CurrentPayoutMode);
+        std::int64_t win = 0;
+        for (int line = 0; line < hands; ++line) {
+            const auto& category = HandDetector::instance().GetHandPokerUnion(table->Cards(line));
+            win += table->CurrentPayoutMode->GetCentsFromPM(*category, GameManager::m_BetMulti(),
+                                                            GameManager::m_BetBase);
+        }
+        ASSERT_EQ(settled.win, win);
+        expected += TableAccount::PaidWin(win, vip);
+        if (win > 0 && Pick(2) == 1) {
+            ASSERT_TRUE(table->DealDouble());
+            const int pick = 1 + Pick(4);
+            ASSERT_TRUE(table->PickDouble(pick));
+            const bool won = GameManager::CheckDoubleResult(
+                *table->DoubleCards()[0], *table->DoubleCards()[static_cast<std::size_t>(pick)]);
+            const auto outcome = table->SettleDouble(wallet);
+            ASSERT_TRUE(outcome.has_value());
+            ASSERT_EQ(outcome->win, won);
+            expected += won ? TableAccount::PaidWin(win, vip) : -win;
+        }
+        ASSERT_EQ(wallet.cents, expected) << "round " << round;
+    }
 }
 
 } // namespace
