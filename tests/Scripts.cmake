@@ -23,7 +23,8 @@ foreach(script ${orvanta_scripts})
       -DPROGRAM=$<TARGET_FILE:orvanta> -DSEED_STORE=$<TARGET_FILE:orvanta_seed_store>
       -DSCRIPT=${script} -DPICTURES=${CMAKE_BINARY_DIR}/script-runs/${stem}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/RunScript.cmake)
-  set_tests_properties(${name} PROPERTIES LABELS ${label}
+  # Each plays the whole program: among the slowest tests, so they start first (tests/CMakeLists.txt).
+  set_tests_properties(${name} PROPERTIES LABELS ${label} COST 3
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   # The header is read again when a script changes, for its expected failure.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
