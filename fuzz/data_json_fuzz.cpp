@@ -17,7 +17,7 @@ namespace {
 // The bingo screens ask the level table for each level they show.
 void ReadLevelTable() {
     using BingoTime::PlayerDataMannager;
-    PlayerGlobalData::s_GameLevelData.reset();
+    PlayerGlobalData::s_GameLevelData().reset();
     for (int level = 0; level <= 12; ++level) {
         PlayerGlobalData::gameNowPlayLevel = level;
         PlayerGlobalData::GetUnlockLevel(level);

@@ -37,8 +37,10 @@ PlayerModel& StorelessPlayerOf(engine::Scene& scene) {
 
 } // namespace
 
-PlayerModel::PlayerModel()
-    : balance(ReadBalance(balanceText.Get())), jsonCaches(std::make_unique<PlayerJsonCaches>()) {}
+// The balance is read in the body: reading may note a damaged text in a member declared after it.
+PlayerModel::PlayerModel() : jsonCaches(std::make_unique<PlayerJsonCaches>()) {
+    balance = ReadBalance(balanceText.Get());
+}
 
 PlayerModel::~PlayerModel() = default;
 

@@ -49,6 +49,16 @@ TEST(PlayerModel, TheNextRunOverTheSameStoreKeepsWhatWasStoredAndNothingElse) {
     EXPECT_EQ(Data::lastYaZhuLevel(), -1);
 }
 
+TEST(PlayerModel, AStoredBalanceThatIsNoNumberReadsAsTheDefaultAtTheNextRun) {
+    for (const std::string text : {"GrantedPurchaseOrders", "", "12abc", "1e999", "nan"}) {
+        SCOPED_TRACE(text);
+        ScopedPrefsStore store;
+        PrefsKeys::SavePlayerDollarCount.Set(text);
+        store.Restart();
+        EXPECT_EQ(Data::PlayerDollarCount(), 5000);
+    }
+}
+
 TEST(PlayerModel, EmptyingTheStoreGivesAFreshPlayerAndLeavesTheOldOneReadable) {
     ScopedPrefsStore store;
     PlayARun();
