@@ -58,8 +58,8 @@ wait 100000
 
 
 class Build:
-    def __init__(self, spec):
-        name, _, folder = spec.rpartition("=")
+    def __init__(self, argument):
+        name, _, folder = argument.rpartition("=")
         self.folder = Path(folder).resolve()
         self.name = name or self.folder.name
         self.program = self.folder / "orvanta"
@@ -280,7 +280,7 @@ def main():
     parser.add_argument("--idle", type=float, default=20, help="seconds an idle window is watched (default 20)")
     parser.add_argument("--only", default="frames,window", help="sections: frames, window (default both)")
     args = parser.parse_args()
-    builds = [Build(spec) for spec in args.builds]
+    builds = [Build(argument) for argument in args.builds]
     sections = set(args.only.split(","))
     cores = Queue()
     for core in args.cores.split(","):

@@ -51,9 +51,8 @@ FrameLoop::RealClock::time_point FrameLoop::IdleDeadline() const {
         // Bounded before it becomes a duration; the idle step is shorter anyway.
         const double realWait = std::min(std::max(*due - clock.Time(), 0.0) / clock.TimeScale(), 1.0);
         const auto wake =
-            from +
-            std::max(std::chrono::ceil<RealClock::duration>(std::chrono::duration<double>(realWait)),
-                     shortestWait);
+            from + std::max(std::chrono::ceil<RealClock::duration>(std::chrono::duration<double>(realWait)),
+                            shortestWait);
         deadline = std::min(deadline, wake);
     }
     return deadline;
